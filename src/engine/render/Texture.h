@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/Asset.h"
+#include "engine/render/Bitmap.h"
+
+namespace ebrin {
+
+enum class TextureFilter { Nearest, Linear };
+
+/// Pixels to draw from. They reach the graphics device when first drawn, so a texture can be made on any thread and
+/// without a device. Places in a texture are in pixels from its bottom left corner.
+class Texture : public Asset, public std::enable_shared_from_this<Texture> {
+public:
+    static AssetRef<Texture> FromBitmap(Bitmap bitmap, TextureFilter filter = TextureFilter::Nearest);
+
+    /// Two bytes a pixel, little-endian, red in the top four bits, the bottom row first. A side may be 0.
+    /// Throws when the bytes do not fill that size exactly.
+    static AssetRef<Texture> FromRgba4444(Vec2i size, std::span<const std::uint8_t> bytes);
+
+    /// Decoded on first use. Throws when the bytes do not begin as a PNG file does.
+    static AssetRef<Texture> FromPng(std::vector<std::uint8_t> bytes, TextureFilter filter = TextureFilter::Nearest);
+
+    Vec2i Size() const { return m_Size; }
+    int Width() const { return m_Size.x; }
+    int Height() const { return m_Size.y; }
+    TextureFilter Filter() const { return m_Filter; }
+
+    /// A file that proves damaged is logged and reads as transparent. The first call decodes: make it before sharing
+    /// the texture between threads.
+    const Bitmap& Pixels() const;
+
+    /// As Bitmap::Paste.
+    void Paste(const Bitmap& source, Vec2i corner);
+
+    /// The rows of Pixels() from `m_First` up to `m_End`.
+    struct Rows {
+        int m_First = 0;
+        int m_End = 0;
+    };
+
+    /// For the device: what was pasted over since it last asked.
+    std::optional<Rows> TakeChangedRows() const;
+
+private:
+    Texture(Vec2i size, TextureFilter filter) : m_Size(size), m_Filter(filter) {}
+
+    Vec2i m_Size;
+    TextureFilter m_Filter;
+    mutable std::vector<std::uint8_t> m_Png;
+    mutable Bitmap m_Bitmap;
+    mutable std::optional<Rows> m_ChangedRows;
+};
+
+}  // namespace ebrin
