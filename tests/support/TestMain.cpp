@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Folders.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestLog.h"
 
 namespace ebrin {
@@ -26,14 +29,20 @@ void Capture(Log::Level level, std::string_view line) {
 }
 
 class FreshProcess : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { Random::Seed(1); }
+    void OnTestStart(const testing::TestInfo&) override {
+        Random::Seed(1);
+        Folders::SetData(m_DataFolder.emplace().Path());
+    }
 
     void OnTestEnd(const testing::TestInfo&) override {
         ResetProcessState();
         const std::scoped_lock lock(logMutex);
         loggedLines.clear();
         allowedErrors.clear();
+        m_DataFolder.reset();
     }
+
+    std::optional<TempFolder> m_DataFolder;
 };
 
 }  // namespace
