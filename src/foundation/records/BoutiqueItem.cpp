@@ -1,0 +1,16 @@
+#include "foundation/records/BoutiqueItem.h"
+
+#include "engine/core/ProcessState.h"
+
+namespace ebrin {
+
+std::map<std::uint32_t, BoutiqueItem> BoutiqueItem::m_DictBoutique;
+std::map<std::uint32_t, BoutiqueItem> BoutiqueItem::m_DictPass;
+ON_PROCESS_RESET(BoutiqueItem::m_DictBoutique.clear(), BoutiqueItem::m_DictPass.clear());
+
+const BoutiqueItem* BoutiqueItem::GetBoutiqueItemTemplate(std::uint32_t id) {
+    const auto found = m_DictBoutique.find(id);
+    return found == m_DictBoutique.end() ? nullptr : &found->second;
+}
+
+}  // namespace ebrin

@@ -1,0 +1,27 @@
+#include "foundation/records/Item.h"
+
+namespace ebrin {
+
+eWeaponType Item::WeaponType() const {
+    if (HasAny(m_Type, eItemTypeFlags::EquipmentWeaponBow)) return eWeaponType::Bow;
+    if (HasAny(m_Type, eItemTypeFlags::EquipmentWeaponOrb)) return eWeaponType::Orb;
+    if (HasAny(m_Type, eItemTypeFlags::EquipmentWeaponSword)) return eWeaponType::Sword;
+    return eWeaponType::None;
+}
+
+eEquipmentIndex Item::EquipmentIndex() const {
+    // The type bits run in the order of the indices, from the head to the cloak.
+    auto bit = ToUnderlying(eItemTypeFlags::EquipmentHead);
+    for (auto index = ToUnderlying(eEquipmentIndex::Head); index < ToUnderlying(eEquipmentIndex::MAX);
+         ++index, bit <<= 1) {
+        if (ToUnderlying(m_Type) & bit) return eEquipmentIndex{index};
+    }
+    return eEquipmentIndex::None;
+}
+
+bool Item::CanUpgrade() const {
+    const ItemEquipmentData data = EquipmentData();
+    return std::int64_t{data.m_Tier} - data.m_BaseTier < kMaxUpgrades;
+}
+
+}  // namespace ebrin

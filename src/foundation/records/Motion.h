@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Math.h"
+
+namespace ebrin {
+
+enum class Direction : std::uint8_t { Down, Left, Right, Up, None };
+
+enum class AnimationType : std::int8_t {
+    None,
+    Walk,
+    Run,
+    Stop,
+    Wait,
+    CarrySword,
+    CarryWand,
+    CarryBow,
+    AttackSword,
+    AttackWand,
+    AttackBow,
+    Incantation,
+    LaunchSpellPositif,
+    LaunchSpellNegatif
+};
+
+enum class eSpeedState : std::uint8_t { Walking, Sprinting };
+
+enum class MovementType : std::uint8_t { NORMAL, KNOCKBACK };
+
+struct MovementEvent {
+    MovementType m_MovementType = MovementType::NORMAL;
+    Vec2 m_Destination;
+    /// -1 when the order names none.
+    float m_Speed = -1;
+    FIELDS(MovementEvent, m_MovementType, m_Destination, m_Speed)
+};
+
+}  // namespace ebrin

@@ -1,0 +1,24 @@
+#include "foundation/text/Language.h"
+
+#include <utility>
+
+#include "engine/core/ProcessState.h"
+
+namespace ebrin::Utils {
+
+namespace {
+
+constexpr Local kFirstLanguage = Local::EN;
+Local currentLanguage = kFirstLanguage;
+ON_PROCESS_RESET(currentLanguage = kFirstLanguage);
+
+}  // namespace
+
+const Local& m_LanguageClient = currentLanguage;
+Signal<Local> m_OnLanguageChanged;
+
+void SetLanguage(Local language) {
+    if (std::exchange(currentLanguage, language) != language) m_OnLanguageChanged.Emit(language);
+}
+
+}  // namespace ebrin::Utils

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "foundation/text/GossipText.h"
+
+namespace ebrin::Utils {
+
+/// The client's language. It changes through SetLanguage, so that what is on screen follows.
+extern const Local& m_LanguageClient;
+
+extern Signal<Local> m_OnLanguageChanged;
+
+void SetLanguage(Local language);
+
+}  // namespace ebrin::Utils
