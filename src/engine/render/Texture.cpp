@@ -1,0 +1,59 @@
+#include "engine/render/Texture.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace ebrin {
+
+AssetRef<Texture> Texture::FromBitmap(Bitmap bitmap, TextureFilter filter) {
+    AssetRef<Texture> texture(new Texture(bitmap.Size(), filter));
+    texture->m_Bitmap = std::move(bitmap);
+    return texture;
+}
+
+AssetRef<Texture> Texture::FromRgba4444(Vec2i size, std::span<const std::uint8_t> bytes) {
+    Bitmap bitmap(size);
+    if (bytes.size() != bitmap.Pixels().size() * 2) throw std::length_error("The pixels do not fit the texture's size");
+    const auto widen = [](int nibble) { return static_cast<std::uint8_t>((nibble & 0xF) * 0x11); };
+    const std::uint8_t* next = bytes.data();
+    for (int row = size.y - 1; row >= 0; --row) {
+        for (int column = 0; column < size.x; ++column, next += 2) {
+            bitmap.At(column, row) = {widen(next[1] >> 4), widen(next[1]), widen(next[0] >> 4), widen(next[0])};
+        }
+    }
+    return FromBitmap(std::move(bitmap));
+}
+
+AssetRef<Texture> Texture::FromPng(std::vector<std::uint8_t> bytes, TextureFilter filter) {
+    const std::optional<Vec2i> size = Bitmap::SizeOfPng(bytes);
+    if (!size) throw std::runtime_error("Not a PNG file");
+    AssetRef<Texture> texture(new Texture(*size, filter));
+    texture->m_Png = std::move(bytes);
+    return texture;
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (!m_Png.empty()) {
+        std::optional<Bitmap> decoded = Bitmap::FromPng(std::exchange(m_Png, {}));
+        if (!decoded) Log::Error("Texture \"{}\" is damaged", Name());
+        m_Bitmap = decoded ? std::move(*decoded) : Bitmap(m_Size);
+    }
+    return m_Bitmap;
+}
+
+void Texture::Paste(const Bitmap& source, Vec2i corner) {
+    Pixels();
+    m_Bitmap.Paste(source, corner);
+    Rows rows{std::clamp(corner.y, 0, Height()), std::clamp(corner.y + source.Size().y, 0, Height())};
+    if (m_ChangedRows)
+        rows = {std::min(rows.m_First, m_ChangedRows->m_First), std::max(rows.m_End, m_ChangedRows->m_End)};
+    m_ChangedRows = rows;
+}
+
+std::optional<Texture::Rows> Texture::TakeChangedRows() const {
+    return std::exchange(m_ChangedRows, std::nullopt);
+}
+
+}  // namespace ebrin
