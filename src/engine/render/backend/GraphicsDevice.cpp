@@ -1,0 +1,166 @@
+#include "engine/render/backend/GraphicsDevice.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+
+namespace ebrin {
+namespace {
+
+/// Native to every SDL renderer, and the one that the software renderer blends fastest.
+constexpr std::uint32_t kDeviceFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr std::uint32_t kWhiteChannels = 0x00FFFFFF;
+
+/// SDL counts y downwards from the top of a picture `height` high.
+SDL_Rect ToSdlRect(const Rect& rect, float height) {
+    return {TruncateToInt(rect.m_Min.x), TruncateToInt(height - rect.m_Max.y),
+            TruncateToInt(rect.m_Max.x - rect.m_Min.x), TruncateToInt(rect.m_Max.y - rect.m_Min.y)};
+}
+
+/// Every pixel that a source, mirrored or not, has a real share in.
+Rect WholePixelsOf(const Rect& source) {
+    constexpr float kSliver = 0.01f;
+    const Rect upright = Rect::FromCenter(source.Center(), glm::abs(source.Size()));
+    return {{std::floor(upright.m_Min.x + kSliver), std::floor(upright.m_Min.y + kSliver)},
+            {std::ceil(upright.m_Max.x - kSliver), std::ceil(upright.m_Max.y - kSliver)}};
+}
+
+SDL_Vertex ToSdlVertex(Vec2 position, Vec2 source, Pixel color, float height, Vec2 textureSize) {
+    return {{position.x, height - position.y},
+            {color.r, color.g, color.b, color.a},
+            {source.x / textureSize.x, 1 - source.y / textureSize.y}};
+}
+
+void UploadRows(SDL_Texture& target, const Bitmap& bitmap, Texture::Rows rows, bool silhouette) {
+    const SDL_Rect area{0, rows.m_First, bitmap.Size().x, rows.m_End - rows.m_First};
+    if (area.h <= 0) return;
+    const int pitch = area.w * static_cast<int>(sizeof(Pixel));
+    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(area.w * area.h);
+    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, area.y), pitch, kDeviceFormat, pixels.get(),
+                      pitch);
+    if (silhouette) {
+        for (std::uint32_t& pixel : std::span(pixels.get(), area.w * area.h)) pixel |= kWhiteChannels;
+    }
+    SDL_UpdateTexture(&target, &area, pixels.get(), pitch);
+}
+
+}  // namespace
+
+GraphicsDevice::GraphicsDevice(SDL_Renderer& renderer) : m_Renderer(&renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_Renderer, &info);
+    m_IsSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void GraphicsDevice::Draw(const DrawList& list) {
+    std::erase_if(m_Uploads, [](const auto& entry) { return entry.second.m_Owner.expired(); });
+    m_Height = static_cast<float>(Screen::Height());
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(m_Renderer);
+
+    Rect clip = Screen::Bounds();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        SDL_Texture* texture = batch.m_Texture ? Prepare(*batch.m_Texture, batch.m_Silhouette) : nullptr;
+        if (batch.m_Texture && !texture) continue;
+        if (batch.m_Clip != clip) {
+            clip = batch.m_Clip;
+            const SDL_Rect area = ToSdlRect(clip, m_Height);
+            SDL_RenderSetClipRect(m_Renderer, &area);
+        }
+        const Vec2 textureSize = texture ? Vec2(batch.m_Texture->Size()) : Vec2(1);
+        if (batch.m_IsTriangles) {
+            DrawTriangles(list.Triangles().subspan(batch.m_First, batch.m_Count), texture, textureSize);
+        } else if (m_IsSoftware) {
+            CopyQuads(list.Quads().subspan(batch.m_First, batch.m_Count), texture, textureSize);
+        } else {
+            DrawQuads(list.Quads().subspan(batch.m_First, batch.m_Count), texture, textureSize);
+        }
+    }
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+Bitmap GraphicsDevice::ReadPixels() const {
+    Bitmap picture(Screen::Size());
+    const SDL_Rect area{0, 0, Screen::Width(), Screen::Height()};
+    SDL_RenderReadPixels(m_Renderer, &area, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(), area.w * sizeof(Pixel));
+    return picture;
+}
+
+SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, bool silhouette) {
+    if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
+    const auto [entry, isNew] = m_Uploads.try_emplace(&texture);
+    Upload& upload = entry->second;
+    if (isNew) upload.m_Owner = texture.weak_from_this();
+
+    if (const auto rows = texture.TakeChangedRows()) {
+        if (upload.m_Picture) UploadRows(*upload.m_Picture, texture.Pixels(), *rows, false);
+        upload.m_Silhouette.reset();
+    }
+
+    SdlPointer<SDL_Texture>& copy = silhouette ? upload.m_Silhouette : upload.m_Picture;
+    if (copy) return copy.get();
+    copy.reset(
+        SDL_CreateTexture(m_Renderer, kDeviceFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height()));
+    if (!copy) {
+        if (isNew) Log::Error("The graphics device refuses texture \"{}\": {}", texture.Name(), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(copy.get(),
+                            texture.Filter() == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    UploadRows(*copy, texture.Pixels(), {0, texture.Height()}, silhouette);
+    return copy.get();
+}
+
+// The software renderer's triangles are slow and leave seams, while its copies are neither.
+void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize) {
+    for (const auto& [target, source, color] : quads) {
+        const SDL_Rect to = ToSdlRect(target, m_Height);
+        if (!texture) {
+            SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
+            SDL_RenderFillRect(m_Renderer, &to);
+            continue;
+        }
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const int flip = (source.m_Min.x > source.m_Max.x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                         (source.m_Min.y > source.m_Max.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        const SDL_Rect from = ToSdlRect(WholePixelsOf(source), textureSize.y);
+        SDL_RenderCopyEx(m_Renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, SDL_ALPHA_OPAQUE);
+}
+
+void GraphicsDevice::DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize) {
+    m_Vertices.clear();
+    for (const auto& [target, source, color] : quads) {
+        const SDL_Vertex low = ToSdlVertex(target.m_Min, source.m_Min, color, m_Height, textureSize);
+        const SDL_Vertex high = ToSdlVertex(target.m_Max, source.m_Max, color, m_Height, textureSize);
+        const auto corner = [](const SDL_Vertex& xOf, const SDL_Vertex& yOf) {
+            return SDL_Vertex{{xOf.position.x, yOf.position.y}, xOf.color, {xOf.tex_coord.x, yOf.tex_coord.y}};
+        };
+        m_Vertices.insert(m_Vertices.end(),
+                          {corner(low, high), high, corner(high, low), corner(low, high), corner(high, low), low});
+    }
+    SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+}
+
+void GraphicsDevice::DrawTriangles(std::span<const DrawList::Triangle> triangles, SDL_Texture* texture,
+                                   Vec2 textureSize) {
+    m_Vertices.clear();
+    for (const DrawList::Triangle& triangle : triangles) {
+        for (const auto& [position, source, color] : triangle) {
+            // SDL refuses the whole call over one corner that rounding has put outside the texture.
+            const Vec2 inside = glm::clamp(source, {}, textureSize);
+            // The software renderer would cut the fractions off.
+            m_Vertices.push_back(
+                ToSdlVertex(m_IsSoftware ? SnapToPixel(position) : position, inside, color, m_Height, textureSize));
+        }
+    }
+    SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+}
+
+}  // namespace ebrin

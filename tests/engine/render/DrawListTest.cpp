@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "tests/support/Pictures.h"
+#include "tests/support/TestLog.h"
+
+namespace ebrin {
+namespace {
+
+using Pictures::Rows;
+using Pictures::SpriteOf;
+
+template <class Fill>
+Rows Drawn(Vec2i size, Fill fill) {
+    Window window({.m_Size = size, .m_OffScreen = true});
+    DrawList list;
+    fill(list);
+    window.Draw(list);
+    return Pictures::ToRows(window.ReadPixels());
+}
+
+TEST(Texture, ReadsRawPixelsFromTheBottomRowUp) {
+    const std::uint8_t bytes[] = {0x4F, 0xF8, 0x57, 0x13};
+    const auto texture = Texture::FromRgba4444({1, 2}, bytes);
+    EXPECT_EQ(texture->Pixels().At(0, 1), (Pixel{0xFF, 0x88, 0x44, 0xFF}));
+    EXPECT_EQ(texture->Pixels().At(0, 0), (Pixel{0x11, 0x33, 0x55, 0x77}));
+    EXPECT_THROW(Texture::FromRgba4444({2, 2}, bytes), std::length_error);
+    EXPECT_EQ(Texture::FromRgba4444({0, 64}, {})->Height(), 64);
+}
+
+TEST(Texture, DecodesPngAndSurvivesADamagedOne) {
+    const Rows rows{"RG.", "B.W"};
+    std::vector<std::uint8_t> png = Pictures::FromRows(rows).ToPng();
+    EXPECT_EQ(Pictures::ToRows(Texture::FromPng(png)->Pixels()), rows);
+
+    TestLog::Allow("is damaged");
+    png.resize(40);
+    EXPECT_EQ(Pictures::ToRows(Texture::FromPng(png)->Pixels()), (Rows{"...", "..."}));
+    EXPECT_THROW(Texture::FromPng({1, 2, 3}), std::runtime_error);
+}
+
+TEST(DrawList, MirrorsTintsAndClips) {
+    const auto sprite = SpriteOf({"RG", "W."});
+    const Rect unit{{0, 0}, {2, 2}};
+    const Rows picture = Drawn({10, 2}, [&](DrawList& list) {
+        list.AddSprite(*sprite, unit, {});
+        list.AddSprite(*sprite, unit, {{}, {{-1, 0}, {0, 1}, {4, 0}}});
+        list.AddSprite(*sprite, unit, {{1, 0, 0, 1}, {.m_Origin{4, 0}}});
+        list.AddSprite(*sprite, unit, {{0, 0, 1, 1}, {.m_Origin{6, 0}}, true});
+        list.PushClip({{0, 1}, {9, 2}});
+        list.AddRect({{8, 0}, {10, 2}}, {});
+    });
+    EXPECT_EQ(picture, (Rows{"RGGRR.BBW.", "W..WR.B..."}));
+}
+
+TEST(DrawList, KeepsBordersWhenSlicingAndCutsTheLastTile) {
+    const auto frame = SpriteOf({"RGR", "GWG", "RGR"}, {1, 1, 1, 1});
+    const auto tile = SpriteOf({"RG", "BW"});
+    const Rows picture = Drawn({8, 4}, [&](DrawList& list) {
+        list.AddSliced(*frame, {{0, 0}, {5, 4}}, 1, {});
+        list.AddTiled(*tile, {{5, 0}, {8, 3}}, 1, {});
+    });
+    EXPECT_EQ(picture, (Rows{"RGGGR...", "GWWWGBWB", "GWWWGRGR", "RGGGRBWB"}));
+}
+
+TEST(DrawList, PutsATrimmedFrameBackInPlaceWithoutItsNeighbours) {
+    const Sprite sprite(SpriteOf({"BBBB", "BRGB", "BBBB"})->GetTexture(),
+                        {.m_Region{{1, 1}, {3, 2}}, .m_FrameSize{4, 2}, .m_TrimOffset{1, 1}});
+    const auto rightHalf = sprite.SubSprite({{2, 0}, {4, 2}}, {}, 1);
+    const Rows picture = Drawn({6, 2}, [&](DrawList& list) {
+        list.AddSprite(sprite, {{0, 0}, {4, 2}}, {});
+        list.AddSprite(*rightHalf, {{4, 0}, {6, 2}}, {});
+    });
+    EXPECT_EQ(picture, (Rows{".RG.G.", "......"}));
+}
+
+TEST(DrawList, FillsRadiallyEitherWay) {
+    const auto slice = [](float sweep) {
+        return Drawn({4, 4}, [&](DrawList& list) { list.AddRadial(nullptr, {{0, 0}, {4, 4}}, 0, sweep, {}); });
+    };
+    EXPECT_EQ(slice(0.25f), (Rows{"..WW", "..WW", "....", "...."}));
+    EXPECT_EQ(slice(-0.75f), (Rows{"WW..", "WW..", "WWWW", "WWWW"}));
+}
+
+TEST(DrawList, SurvivesNumbersOutOfRange) {
+    const auto sprite = SpriteOf({"R"});
+    const Rows picture = Drawn({2, 1}, [&](DrawList& list) {
+        list.AddTiled(*sprite, {Vec2(-1e9f), Vec2(1e9f)}, 0, {{1, 1, 1, 7}});
+        for (const float bad : {NAN, INFINITY, 1e30f}) {
+            list.AddRect({{0, 0}, {2, 1}}, {{}, {.m_Origin{bad, 0}}});
+            list.AddLine({0, 0}, {bad, bad}, 1, {});
+            list.AddRadial(nullptr, {{0, 0}, {bad, 1}}, bad, 0.5f, {});
+        }
+    });
+    EXPECT_EQ(picture, Rows{"RR"});
+}
+
+}  // namespace
+}  // namespace ebrin
