@@ -11,8 +11,9 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(Desktop, OpensWebLinksOnly) {
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "--help", "example.test", "", " https://example.test",
-                            "https://example.test/a b", "https://example.test/\nx", "ftp://example.test"}) {
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "--help", "example.test", "", " https://example.test",
+          "https://example.test/a b", "https://example.test/\nx", "ftp://example.test"}) {
         EXPECT_FALSE(Desktop::OpenLink(url)) << url;
     }
     EXPECT_TRUE(Desktop::OpenLink("https://example.test/news?page=2&lang=fr"));
@@ -23,7 +24,8 @@ TEST(Url, PlainHttpIsSecureOnLoopbackOnly) {
     for (const char* url : {"https://example.test", "http://127.0.0.1:8080/a", "http://localhost", "http://[::1]:80"}) {
         EXPECT_TRUE(Url::IsSecure(url)) << url;
     }
-    for (const char* url : {"http://example.test", "http://127.0.0.1.example.test", "http://localhost@example.test", "http://10.0.0.1"}) {
+    for (const char* url :
+         {"http://example.test", "http://127.0.0.1.example.test", "http://localhost@example.test", "http://10.0.0.1"}) {
         EXPECT_FALSE(Url::IsSecure(url)) << url;
     }
 }

@@ -28,12 +28,16 @@ HttpTransfer Finished(HttpTransfer transfer) {
 class Listening {
 public:
     explicit Listening(httplib::Server& server)
-        : m_Server(server), m_Port(server.bind_to_any_port("127.0.0.1")), m_Thread([&server] { server.listen_after_bind(); }) {
+        : m_Server(server),
+          m_Port(server.bind_to_any_port("127.0.0.1")),
+          m_Thread([&server] { server.listen_after_bind(); }) {
         EXPECT_TRUE(Eventually([&server] { return server.is_running(); }));
     }
     ~Listening() { m_Server.stop(); }
 
-    std::string At(std::string_view path, std::string_view scheme = "http") const { return fmt::format("{}://127.0.0.1:{}{}", scheme, m_Port, path); }
+    std::string At(std::string_view path, std::string_view scheme = "http") const {
+        return fmt::format("{}://127.0.0.1:{}{}", scheme, m_Port, path);
+    }
 
 private:
     httplib::Server& m_Server;
@@ -48,9 +52,10 @@ protected:
         m_Server.set_keep_alive_max_count(1);
         m_Server.Get("/hello", [](const Request&, Response& response) { response.body = "hello"; });
         m_Server.Get("/cut", [](const Request&, Response& response) {
-            response.set_content_provider(4, "text/plain", [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                return offset == 0 && sink.write("ab", 2);
-            });
+            response.set_content_provider(4, "text/plain",
+                                          [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              return offset == 0 && sink.write("ab", 2);
+                                          });
         });
         m_Server.Get("/stall", [this](const Request&, Response& response) {
             const auto sendHalf = [](std::size_t offset, std::size_t, httplib::DataSink& sink) {
@@ -59,7 +64,9 @@ protected:
             };
             response.set_content_provider(4, "text/plain", sendHalf, [this](bool) { m_HungUp = true; });
         });
-        const auto redirect = [](const Request& request, Response& response) { response.set_redirect(request.get_param_value("to"), 307); };
+        const auto redirect = [](const Request& request, Response& response) {
+            response.set_redirect(request.get_param_value("to"), 307);
+        };
         m_Server.Get("/moved", redirect).Post("/moved", redirect);
         m_Server.Post("/echo", [](const Request& request, Response& response) {
             response.status = 400;
@@ -85,7 +92,8 @@ TEST_F(HttpClient, GetsThroughARedirectionAndNeverAsksAProxyForLoopback) {
 
 TEST_F(HttpClient, PostsBytesToOneAddressAndKeepsTheBodyOfAnErrorStatus) {
     const std::string body("a\0b", 3);
-    const HttpTransfer transfer = Finished(Http::Post(m_Host->At("/echo"), "text/plain", body, {.m_Headers = {"X-Key: k"}}));
+    const HttpTransfer transfer =
+        Finished(Http::Post(m_Host->At("/echo"), "text/plain", body, {.m_Headers = {"X-Key: k"}}));
     EXPECT_FALSE(transfer.Succeeded());
     EXPECT_EQ(transfer.Error(), "HTTP 400");
     EXPECT_EQ(transfer.Body(), "text/plaink" + body);
@@ -124,7 +132,8 @@ TEST(HttpsClient, RefusesASelfSignedCertificate) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);

@@ -113,8 +113,10 @@ TEST(Credentials, RefuseAFileThatWasChangedCutOrSwapped) {
 TEST(Crypto, MatchesThePublishedVectors) {
     using enum Crypto::Digest;
     EXPECT_EQ(Crypto::ToHex(Crypto::Hash(Md5, "abc")), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(Crypto::ToHex(Crypto::Hash(Sha256, "abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Crypto::ToHex(Crypto::Pbkdf2(Sha1, "pass\0word"s, "sa\0lt"s, 4096, 16)), "56fa6aa75548099dcc37d7f03425e0c3");
+    EXPECT_EQ(Crypto::ToHex(Crypto::Hash(Sha256, "abc")),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Crypto::ToHex(Crypto::Pbkdf2(Sha1, "pass\0word"s, "sa\0lt"s, 4096, 16)),
+              "56fa6aa75548099dcc37d7f03425e0c3");
 }
 
 }  // namespace
