@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstdint>
 #include <stdexcept>
+#include <string_view>
 
 /// The MS-NRBF object format, for the types that have a field list.
 namespace ebrin::nrbf {
@@ -68,6 +69,9 @@ enum class Primitive : std::uint8_t {
 
 constexpr std::int32_t kMajorVersion = 1;
 constexpr std::int32_t kMinorVersion = 0;
+
+/// An enumeration is a class with this one member.
+constexpr std::string_view kEnumMember = "value__";
 
 /// A text's length is written seven bits to a byte, lowest first; this bit says that another byte follows.
 constexpr std::uint8_t kMoreLengthBytes = 0x80;

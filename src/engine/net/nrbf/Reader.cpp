@@ -21,16 +21,26 @@ constexpr std::size_t kMaxExpansion = 256;
 }
 
 void Require(bool condition, const char* reason) {
-    if (!condition) [[unlikely]] Fail(reason);
+    if (!condition) [[unlikely]]
+        Fail(reason);
 }
 
 std::size_t SizeOf(Primitive primitive) {
     using enum Primitive;
     switch (primitive) {
-        case Boolean: case Byte: case SByte: return 1;
-        case Int16: case UInt16: return 2;
-        case Int32: case UInt32: case Single: return 4;
-        case Int64: case UInt64: case Double: case TimeSpan: case DateTime: return 8;
+        case Boolean:
+        case Byte:
+        case SByte: return 1;
+        case Int16:
+        case UInt16: return 2;
+        case Int32:
+        case UInt32:
+        case Single: return 4;
+        case Int64:
+        case UInt64:
+        case Double:
+        case TimeSpan:
+        case DateTime: return 8;
         default: Fail("a primitive type is not supported");
     }
 }
@@ -96,7 +106,8 @@ RecordType Reader::TakeRecordType() {
 Reader::Declaration Reader::TakeDeclaration(BinaryType type) {
     Require(type <= BinaryType::PrimitiveArray, "a member type is unknown");
     Declaration declaration;
-    if (type == BinaryType::Primitive || type == BinaryType::PrimitiveArray) declaration.m_Primitive = Take<Primitive>();
+    if (type == BinaryType::Primitive || type == BinaryType::PrimitiveArray)
+        declaration.m_Primitive = Take<Primitive>();
     if (type == BinaryType::SystemClass || type == BinaryType::Class) declaration.m_ClassName = TakeText();
     if (type == BinaryType::Class) Take<std::uint32_t>();
     return declaration;
@@ -182,20 +193,22 @@ std::uint32_t Reader::FindLayout(std::uint32_t id) const {
 }
 
 Reader::Value Reader::ReadObject(std::uint32_t layoutIndex, int depth) {
-    // Nested records grow the tables, hence the copies and the indices.
+    // Nested records move the tables: no reference into them may be held, or begun, while one is read.
     const Layout layout = m_Layouts[layoutIndex];
     const std::size_t first = AddValues(layout.m_SlotCount);
     for (std::size_t i = 0; i < layout.m_SlotCount; ++i) {
         const Slot slot = m_Slots[layout.m_FirstSlot + i];
-        m_Values[first + i] = slot.m_BinaryType == BinaryType::Primitive
-                                  ? ReadPrimitives(Value::Kind::Primitive, slot.m_Primitive, 1)
-                                  : ReadRecord(TakeRecordType(), depth);
+        const Value value = slot.m_BinaryType == BinaryType::Primitive
+                                ? ReadPrimitives(Value::Kind::Primitive, slot.m_Primitive, 1)
+                                : ReadRecord(TakeRecordType(), depth);
+        m_Values[first + i] = value;
     }
     return {Value::Kind::Object, Primitive::None, layoutIndex, first};
 }
 
 Reader::Value Reader::ReadArray(int depth) {
-    Require(Take<ArrayShape>() <= ArrayShape::Jagged && Take<std::uint32_t>() == 1, "an array's shape is not supported");
+    Require(Take<ArrayShape>() <= ArrayShape::Jagged && Take<std::uint32_t>() == 1,
+            "an array's shape is not supported");
     const std::uint32_t count = TakeCount();
     const auto elementType = Take<BinaryType>();
     auto [primitive, className] = TakeDeclaration(elementType);
@@ -214,7 +227,8 @@ Reader::Value Reader::ReadElements(std::uint32_t count, int depth) {
             i += record == RecordType::NullRun ? Take<std::uint32_t>() : Take<std::uint8_t>();
             Require(i <= count, "a run of nulls is longer than its array");
         } else {
-            m_Values[first + i++] = ReadRecord(record, depth);
+            const Value value = ReadRecord(record, depth);
+            m_Values[first + i++] = value;
         }
     }
     return {Value::Kind::Array, Primitive::None, count, first};
@@ -227,7 +241,8 @@ Reader::Value Reader::ReadPrimitives(Value::Kind kind, Primitive primitive, std:
 const Type& Reader::Bind(std::string_view className) const {
     if (const Type* type = m_Binder.BindToType(className)) return *type;
     std::string quoted(className.substr(0, kLongestQuotedName));
-    std::ranges::replace_if(quoted, [](char c) { return c < ' ' || c > '~'; }, '?');
+    std::ranges::replace_if(
+        quoted, [](char c) { return c < ' ' || c > '~'; }, '?');
     throw Error(fmt::format("the class '{}' is not accepted", quoted));
 }
 

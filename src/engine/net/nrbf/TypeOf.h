@@ -60,7 +60,7 @@ Type Describe() {
         return {Type::Kind::Primitive, sizeof(T), {}, PrimitiveOf<T>()};
     } else if constexpr (Enum<T>) {
         Type type{Type::Kind::Class, sizeof(T), EnumNameIn(SignatureNaming<T>())};
-        type.m_Members = {{"value__", &TypeOf<std::underlying_type_t<T>>()}};
+        type.m_Members = {{kEnumMember, &TypeOf<std::underlying_type_t<T>>()}};
         return type;
     } else if constexpr (Record<T>) {
         Type type{Type::Kind::Class, sizeof(T), std::string(T::kTypeName)};
