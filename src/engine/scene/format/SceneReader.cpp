@@ -1,0 +1,146 @@
+#include "engine/scene/format/SceneReader.h"
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include "engine/scene/format/Bind.h"
+#include "engine/scene/format/SceneMarkup.h"
+
+namespace ebrin {
+namespace {
+
+DataNode FieldsOf(pugi::xml_node element, int depth) {
+    if (depth > markup::kDeepest) throw ContentError("the fields are nested too deeply");
+
+    DataNode node{element.name(), element.child_value()};
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        if (attribute.name()[0] != '_') node.m_Children.push_back({attribute.name(), attribute.value()});
+    }
+    for (const pugi::xml_node child : element.children()) {
+        if (child.type() == pugi::node_element) node.m_Children.push_back(FieldsOf(child, depth + 1));
+    }
+    return node;
+}
+
+template <class T>
+T ReadAs(pugi::xml_attribute attribute, T value) {
+    detail::ReadValue(value, {.m_Text = attribute.value()});
+    return value;
+}
+
+void ApplyAttribute(SceneObject& object, pugi::xml_attribute attribute) {
+    const std::string_view name = attribute.name();
+    if (name == "tag") {
+        object.SetTag(attribute.value());
+    } else if (name == "layer") {
+        object.SetLayer(Layer::Named(attribute.value()));
+    } else if (name == "active") {
+        object.SetActive(ReadAs(attribute, true));
+    } else if (name == "position") {
+        object.SetLocalPosition(ReadAs(attribute, Vec3(0)));
+    } else if (name == "rotation") {
+        const std::optional<float> aboutZ = ParseNumber<float>(attribute.value());
+        object.SetLocalRotation(aboutZ ? Vec3(0, 0, *aboutZ) : ReadAs(attribute, Vec3(0)));
+    } else if (name == "scale") {
+        const std::optional<float> uniform = ParseNumber<float>(attribute.value());
+        object.SetLocalScale(uniform ? Vec3(*uniform, *uniform, 1) : ReadAs(attribute, Vec3(1)));
+    } else if (name != "name" && !name.starts_with('_')) {
+        throw ContentError(fmt::format("an object has no attribute {}", name));
+    }
+}
+
+template <class Step>
+void AtSource(std::string_view source, Step&& step) {
+    try {
+        step();
+    } catch (const ContentError& fault) {
+        throw ContentError(fmt::format("{}: {}", source, fault.what()));
+    }
+}
+
+}  // namespace
+
+class SceneReader::Context : public BindContext {
+public:
+    Context(const SceneReader& reader, const PendingFields& pending, AssetSource& assets)
+        : BindContext(assets), m_Reader(reader), m_Pending(pending) {}
+
+private:
+    SceneObject* CurrentObject() const override { return &m_Pending.m_Component->Object(); }
+    SceneObject* FileHolder() const override { return m_Reader.m_Holder; }
+
+    /// Looks in the scope where the reference is written, and then in each one around it.
+    SceneObject* ObjectWithId(std::string_view id) const override {
+        for (std::string scope = m_Pending.m_Scope;; scope.resize(scope.rfind('.', scope.size() - 2) + 1)) {
+            const auto found = m_Reader.m_Ids.find(scope + std::string(id));
+            if (found != m_Reader.m_Ids.end()) return found->second;
+            if (scope.size() < 2) return nullptr;
+        }
+    }
+
+    const SceneReader& m_Reader;
+    const PendingFields& m_Pending;
+};
+
+SceneReader::SceneReader(std::string_view xml) : m_OwnedHolder(new SceneObject("")), m_Holder(m_OwnedHolder.get()) {
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size()); !result) {
+        throw ContentError(fmt::format("malformed XML: {}", result.description()));
+    }
+    for (const pugi::xml_node element : document.document_element().children(markup::kObject)) {
+        ReadObject(element, *m_Holder, 0);
+    }
+}
+
+void SceneReader::BindFields(AssetSource& assets) {
+    for (const PendingFields& pending : m_Pending) {
+        Context context(*this, pending, assets);
+        Component& component = *pending.m_Component;
+        AtSource(pending.m_Source, [&] { component.Type().m_Bind(component, pending.m_Fields, context); });
+    }
+    for (const PendingFields& pending : m_Pending) {
+        const ComponentType& type = pending.m_Component->Type();
+        type.m_VisitReferences(*pending.m_Component, [&](std::string_view field, AnyRef& reference, bool required) {
+            if (!required || reference) return;
+            throw ContentError(fmt::format("{}: {}.{} is not set", pending.m_Source, type.m_Name, field));
+        });
+    }
+}
+
+void SceneReader::ReadObject(pugi::xml_node element, SceneObject& parent, int depth) {
+    SceneObject& object =
+        parent.Adopt(std::unique_ptr<SceneObject>(new SceneObject(element.attribute("name").value())));
+    object.SetLayer(parent.GetLayer());
+    AtSource(element.attribute(markup::kSource).value(), [&] {
+        if (depth > markup::kDeepest) throw ContentError("the objects are nested too deeply");
+        for (const pugi::xml_attribute attribute : element.attributes()) ApplyAttribute(object, attribute);
+        for (const std::string_view id : Words(element.attribute(markup::kIds).value())) {
+            if (!m_Ids.emplace(id, &object).second) throw ContentError(fmt::format("the id {} is taken", id));
+        }
+    });
+
+    for (const pugi::xml_node child : element.children()) {
+        if (child.name() == std::string_view(markup::kObject)) {
+            ReadObject(child, object, depth + 1);
+        } else {
+            AtSource(child.attribute(markup::kSource).value(), [&] { ReadComponent(child, object); });
+        }
+    }
+}
+
+void SceneReader::ReadComponent(pugi::xml_node element, SceneObject& object) {
+    const ComponentType* type = ComponentType::Find(element.name());
+    if (!type || !type->m_Create) throw ContentError(fmt::format("unknown component {}", element.name()));
+
+    Component* component = nullptr;
+    if (element.attribute(markup::kAmends)) {
+        for (const auto& existing : object.Components()) {
+            if (!component && existing->Type().IsA(*type)) component = existing.get();
+        }
+    }
+    if (!component) component = object.Attach(type->m_Create());
+    m_Pending.push_back({component, FieldsOf(element, 0), element.attribute(markup::kScope).value(),
+                         element.attribute(markup::kSource).value()});
+}
+
+}  // namespace ebrin
