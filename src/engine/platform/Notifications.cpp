@@ -6,6 +6,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/backend/DesktopServices.h"
+#include "engine/scene/World.h"
 
 namespace ebrin {
 namespace {
@@ -16,6 +17,21 @@ struct NotificationBoard {
     std::vector<Notification> m_Shown;
 } notificationBoard;
 ON_PROCESS_RESET(notificationBoard = {});
+
+class NotificationDelivery : public System {
+    void Step(Phase phase) override {
+        if (phase != Phase::FrameEnd) return;
+        const WallClock::TimePoint now = WallClock::LocalNow();
+        const auto isDue = [now](const Notification& notification) { return notification.m_DeliveryTime <= now; };
+        for (const Notification& notification : notificationBoard.m_Scheduled) {
+            if (!isDue(notification)) continue;
+            if (Desktop::IsConnected())
+                DesktopServices::Notify(*Notifications::FindChannel(notification.m_ChannelId), notification);
+            notificationBoard.m_Shown.push_back(notification);
+        }
+        std::erase_if(notificationBoard.m_Scheduled, isDue);
+    }
+};
 
 }  // namespace
 
@@ -35,22 +51,11 @@ void Notifications::Schedule(Notification notification) {
         return;
     }
     notificationBoard.m_Scheduled.push_back(std::move(notification));
+    if (World::Exists()) World::Get<NotificationDelivery>();
 }
 
 void Notifications::CancelAll() {
     notificationBoard.m_Scheduled.clear();
-}
-
-void Notifications::ShowDue() {
-    if (notificationBoard.m_Scheduled.empty()) return;
-    const WallClock::TimePoint now = WallClock::LocalNow();
-    const auto isDue = [now](const Notification& notification) { return notification.m_DeliveryTime <= now; };
-    for (const Notification& notification : notificationBoard.m_Scheduled) {
-        if (!isDue(notification)) continue;
-        if (Desktop::IsConnected()) DesktopServices::Notify(*FindChannel(notification.m_ChannelId), notification);
-        notificationBoard.m_Shown.push_back(notification);
-    }
-    std::erase_if(notificationBoard.m_Scheduled, isDue);
 }
 
 const std::vector<Notification>& Notifications::Scheduled() {

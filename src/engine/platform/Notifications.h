@@ -35,12 +35,10 @@ void RegisterChannel(NotificationChannel channel);
 /// Null when none was registered under that id.
 const NotificationChannel* FindChannel(const std::string& id);
 
-/// Refused with a warning when its channel is not registered.
+/// It is shown at the end of the frame in which it falls due. Refused with a warning when its channel is not
+/// registered.
 void Schedule(Notification notification);
 void CancelAll();
-
-/// Called by the frame loop.
-void ShowDue();
 
 const std::vector<Notification>& Scheduled();
 const std::vector<Notification>& Shown();

@@ -4,6 +4,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Notifications.h"
 #include "engine/platform/Url.h"
+#include "engine/scene/World.h"
 
 namespace ebrin {
 namespace {
@@ -31,10 +32,11 @@ TEST(Url, PlainHttpIsSecureOnLoopbackOnly) {
 }
 
 TEST(Notifications, AreShownOnceWhenTheLocalClockReachesThem) {
+    World world;
     const WallClock::TimePoint start(1000h);
-    const auto showAfter = [start](std::chrono::hours elapsed) {
+    const auto showAfter = [&](std::chrono::hours elapsed) {
         WallClock::Freeze(start + elapsed, 2h);
-        Notifications::ShowDue();
+        world.Step(Time::kFixedStep);
         return Notifications::Shown().size();
     };
     showAfter(0h);

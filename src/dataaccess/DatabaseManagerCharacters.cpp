@@ -1,0 +1,9 @@
+#include "dataaccess/DatabaseManagerCharacters.h"
+
+#include "engine/scene/Register.h"
+
+namespace ebrin {
+
+REGISTER_COMPONENT(DatabaseManagerCharacters);
+
+}  // namespace ebrin
