@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Bytes.h"
+#include "engine/platform/Folders.h"
 
 namespace ebrin {
 
@@ -15,10 +16,18 @@ struct LobbyVector {
     Bytes m_Stream;
 };
 
-/// Run from the repository's root.
+/// The programs lie somewhere under the repository's root, and may be run from anywhere.
+inline std::filesystem::path FindFixture(const std::filesystem::path& name) {
+    for (auto folder = Folders::Program(); folder.has_relative_path(); folder = folder.parent_path()) {
+        if (const auto path = folder / "tests/fixtures" / name; exists(path)) return path;
+    }
+    return "tests/fixtures" / name;
+}
+
 inline std::vector<LobbyVector> ReadLobbyVectors() {
     std::vector<LobbyVector> vectors;
-    std::ifstream file("tests/fixtures/lobby-packets.jsonl");
+    std::ifstream file(FindFixture("lobby-packets.jsonl"));
+    if (!file) throw std::runtime_error("The lobby fixture is missing");
     for (std::string line; std::getline(file, line);) {
         const auto row = nlohmann::json::parse(line);
         vectors.push_back({row["class"], row["fields"], FromHex(row["hex"].get<std::string>()).value()});
