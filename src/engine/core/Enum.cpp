@@ -20,7 +20,9 @@ std::vector<Enumerator> ParseEnumerators(std::string_view signature, const std::
         if (!isNumber) enumerators.push_back({name, values.at(i)});
     }
     std::ranges::stable_sort(enumerators, {}, &Enumerator::m_Value);
-    enumerators.erase(std::ranges::unique(enumerators, {}, &Enumerator::m_Value).begin(), enumerators.end());
+    // Clang 14, which builds the fuzzers, cannot compile the range that std::ranges::unique returns.
+    const auto sameValue = [](const Enumerator& a, const Enumerator& b) { return a.m_Value == b.m_Value; };
+    enumerators.erase(std::unique(enumerators.begin(), enumerators.end(), sameValue), enumerators.end());
     return enumerators;
 }
 
