@@ -24,4 +24,9 @@ bool Item::CanUpgrade() const {
     return std::int64_t{data.m_Tier} - data.m_BaseTier < kMaxUpgrades;
 }
 
+std::string Item::ToolTip() const {
+    const std::string& description = m_Description.Localised();
+    return description.empty() ? m_Name.Localised() : m_Name.Localised() + '\n' + description;
+}
+
 }  // namespace ebrin

@@ -59,6 +59,9 @@ struct Item {
     /// Items do not wear out.
     float DurabilityPct() const { return 1; }
     bool CanUpgrade() const;
+
+    /// The name and, below it, the description.
+    std::string ToolTip() const;
 };
 
 }  // namespace ebrin

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <type_traits>
 
+#include "engine/scene/format/DataNode.h"
+
 namespace ebrin {
 
 /// One storage of 32-bit words, read through several records that each start at its first word.
@@ -51,7 +53,25 @@ struct Overlay {
         (visit(std::type_identity<Views>()), ...);
     }
 
+    /// Content writes it as a view, by the name of its type: `{"AuraOverTime": {"m_TickInterval": 500}}`.
+    template <class Context>
+    void Bind(const DataNode& node, Context& context) {
+        for (const DataNode& child : node.m_Children) {
+            if (!(BindIfNamed<Views>(child, context) || ...)) throw ContentError("there is no view " + child.m_Name);
+        }
+    }
+
     bool operator==(const Overlay&) const = default;
+
+private:
+    template <class View, class Context>
+    bool BindIfNamed(const DataNode& node, Context& context) {
+        if (node.m_Name != View::kTypeName) return false;
+        View view = As<View>();
+        BindFields(view, node, context);
+        Set(view);
+        return true;
+    }
 };
 
 template <class T>

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/format/Bind.h"
+#include "foundation/records/Aura.h"
 #include "foundation/records/EquipmentSlots.h"
 #include "foundation/records/Look.h"
 #include "foundation/records/Party.h"
@@ -7,6 +9,7 @@
 #include "foundation/records/Quest.h"
 #include "foundation/records/Social.h"
 #include "foundation/text/Language.h"
+#include "tests/support/WorldTest.h"
 
 namespace ebrin {
 
@@ -16,6 +19,17 @@ TEST(Overlay, ViewsShareTheirLeadingWords) {
 
     EXPECT_EQ(datas.As<ConsumableData>().m_TriggerSpellID, 42);
     EXPECT_EQ(datas.As<ItemData>(), (ItemData{.m_Data0 = 42, .m_Data1 = 7, .m_Data13 = 9}));
+}
+
+TEST(Overlay, ContentWritesItAsAView) {
+    InlineContent assets;
+    BindContext context(assets);
+    EffectAddAura effect;
+    Bind(effect, DataNode::FromJson(R"({"m_AuraInfo": {"AuraOverTime": {"m_TickInterval": 1500, "m_Amount": 4}}})"),
+         context);
+
+    EXPECT_EQ(effect.m_AuraInfo.m_Words, (std::array{1500, 4, 0, 0, 0, 0}));
+    EXPECT_THROW(Bind(effect.m_AuraInfo, DataNode::FromJson(R"({"BoxData": {}})"), context), ContentError);
 }
 
 TEST(Item, SlotsSplitIntoClothesEquipmentWeaponsAndBag) {

@@ -1,0 +1,37 @@
+#include "engine/scene/Register.h"
+#include "foundation/runtime/Objects.h"
+#include "tests/support/WorldTest.h"
+
+namespace ebrin {
+
+class Hooked : public Component {
+public:
+    COMPONENT(Hooked, Component)
+    void Update_Own(int value) { m_Calls += "own" + std::to_string(value); }
+    void UpdateClient_Other() { m_Calls += "other"; }
+    HANDLERS(UpdateClient_Other, Update_Own)
+
+    std::string m_Calls;
+};
+
+class HookedFurther : public Hooked {
+public:
+    COMPONENT(HookedFurther, Hooked)
+    void Update_Derived() { m_Calls += "derived "; }
+    HANDLERS(Update_Derived)
+};
+
+REGISTER_COMPONENT(Hooked);
+REGISTER_COMPONENT(HookedFurther);
+
+using ObjectsTest = WorldTest;
+
+TEST_F(ObjectsTest, HooksAreThoseOfTheNamedClassWithThePrefix) {
+    const auto target = Spawn<HookedFurther>();
+    Utils::InvokeMany<Hooked>(*target, "Update_", 1);
+    EXPECT_EQ(std::exchange(target->m_Calls, ""), "own1");
+    Utils::InvokeMany<HookedFurther>(*target, "Update_", 2);
+    EXPECT_EQ(target->m_Calls, "derived own2");
+}
+
+}  // namespace ebrin
