@@ -1,29 +1,33 @@
 #include "engine/render/tiles/TileGrid.h"
 
-#include <stdexcept>
-
 #include <fmt/core.h>
 
 #include "engine/core/Strings.h"
+#include "engine/scene/format/Bind.h"
 
 namespace ebrin {
 namespace {
 
 constexpr int kAllCorners = 15;
 
+struct Ground {
+    AssetRef<TileSet> m_Set;
+    std::string m_Rows;
+    FIELDS(Ground, m_Set, m_Rows)
+};
+
 void CheckTerrain(const Terrain& terrain) {
     const auto frames = static_cast<std::size_t>(std::max(terrain.m_FrameCount, 0));
     const bool fillsFit = frames > 0 && !terrain.m_Fills.empty() && terrain.m_Fills.size() % frames == 0;
     if (fillsFit && (terrain.m_Edges.empty() || terrain.m_Edges.size() == frames * (kAllCorners - 1))) return;
-    throw std::runtime_error(
+    throw ContentError(
         fmt::format("Terrain \"{}\" needs at least 1 fill and 0 or 14 edges for each frame", terrain.m_Symbol));
 }
 
 int TerrainOfSymbol(const TileSet& set, char symbol) {
     if (symbol == TileGrid::kNothing) return -1;
     const auto found = std::ranges::find(set.m_Terrains, std::string(1, symbol), &Terrain::m_Symbol);
-    if (found == set.m_Terrains.end())
-        throw std::runtime_error(fmt::format("The tile set has no terrain \"{}\"", symbol));
+    if (found == set.m_Terrains.end()) throw ContentError(fmt::format("The tile set has no terrain \"{}\"", symbol));
     return static_cast<int>(found - set.m_Terrains.begin());
 }
 
@@ -47,7 +51,7 @@ TileGrid::TileGrid(AssetRef<const TileSet> set, std::string_view rows) : m_Set(s
     m_Size = {lines.front().size(), lines.size()};
     for (std::size_t row = lines.size(); row-- > 0;) {
         if (lines[row].size() != lines.front().size()) {
-            throw std::runtime_error(fmt::format("Row {} of the tile map is not as long as the first", row + 1));
+            throw ContentError(fmt::format("Row {} of the tile map is not as long as the first", row + 1));
         }
         for (const char symbol : lines[row]) m_Cells.push_back(TerrainOfSymbol(*m_Set, symbol));
     }
@@ -55,6 +59,13 @@ TileGrid::TileGrid(AssetRef<const TileSet> set, std::string_view rows) : m_Set(s
         CheckTerrain(m_Set->m_Terrains[index]);
         if (std::ranges::find(m_Cells, index) != m_Cells.end()) m_UsedTerrains.push_back(index);
     }
+}
+
+void TileGrid::Bind(const DataNode& node, BindContext& context) {
+    Ground ground;
+    BindFields(ground, node, context);
+    if (!ground.m_Set) throw ContentError("The tile map names no tile set");
+    *this = TileGrid(ground.m_Set, ground.m_Rows);
 }
 
 int TileGrid::TerrainAt(int x, int y) const {

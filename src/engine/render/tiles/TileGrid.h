@@ -8,6 +8,9 @@
 
 namespace ebrin {
 
+class BindContext;
+struct DataNode;
+
 /// Ground made of square cells, one unit wide, from the origin up and to the right.
 ///
 /// A terrain with edge tiles is drawn on a second grid, half a cell off: each of those tiles touches four cells, and
@@ -19,9 +22,12 @@ public:
 
     TileGrid() = default;
 
-    /// `rows` are separated by blanks, the top one first. Throws when they differ in length or hold a character that
-    /// the set does not know, and when a terrain has the wrong number of sprites.
+    /// `rows` are separated by blanks, the top one first. Throws ContentError when they differ in length or hold a
+    /// character that the set does not know, and when a terrain has the wrong number of sprites.
     TileGrid(AssetRef<const TileSet> set, std::string_view rows);
+
+    /// Content writes a grid as the fields `set` and `rows`.
+    void Bind(const DataNode& node, BindContext& context);
 
     Vec2i Size() const { return m_Size; }
 

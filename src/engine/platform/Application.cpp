@@ -1,0 +1,96 @@
+#include "engine/platform/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/ProcessState.h"
+#include "engine/input/Input.h"
+#include "engine/render/Cursor.h"
+#include "engine/render/world/RenderSystem.h"
+
+namespace ebrin {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+struct LoopRequests {
+    bool m_Quit = false;
+    int m_FrameRate = kDefaultFrameRate;
+    bool m_KeepDisplayAwake = false;
+} loopRequests;
+
+ON_PROCESS_RESET(loopRequests = {});
+
+}  // namespace
+
+Application::Application(const WindowOptions& options) : m_Window(options) {
+    SetDrawing(true);
+}
+
+void Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    const auto period = [] { return Clock::duration(std::chrono::seconds(1)) / TargetFrameRate(); };
+    Clock::time_point due = Clock::now();
+    Clock::time_point previous = due - period();
+    for (;;) {
+        const Clock::time_point now = Clock::now();
+        if (!Step(std::chrono::duration<double>(now - previous).count())) break;
+        previous = now;
+        // Counted from when the frame was due, so that oversleeping does not add up. A late frame is not made up for.
+        due = std::max(due + period(), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    m_World.NotifyQuit();
+}
+
+bool Application::Step(double seconds) {
+    if (!m_Window.PumpEvents()) Quit();
+    Input::BeginFrame(static_cast<float>(seconds));
+    m_World.Step(seconds);
+    m_Window.KeepDisplayAwake(KeepsDisplayAwake());
+    return !IsQuitting();
+}
+
+void Application::SetDrawing(bool drawing) {
+    World::Get<RenderSystem>().SetOutput(drawing ? [this](DrawList& picture) { Show(picture); }
+                                                 : RenderSystem::Output());
+}
+
+void Application::Show(DrawList& picture) {
+    if (m_Window.IsMinimised()) return;
+    m_Window.ShowSystemCursor(!Cursor::Current());
+    if (m_Window.HasMouse()) Cursor::Draw(picture, Input::MousePosition());
+    m_Window.Draw(picture);
+    m_Window.Present();
+}
+
+Bitmap Application::Screenshot() {
+    m_Window.Draw(World::Get<RenderSystem>().Compose());
+    return m_Window.ReadPixels();
+}
+
+void Application::Quit() {
+    loopRequests.m_Quit = true;
+}
+
+bool Application::IsQuitting() {
+    return loopRequests.m_Quit;
+}
+
+void Application::SetTargetFrameRate(int framesPerSecond) {
+    loopRequests.m_FrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+int Application::TargetFrameRate() {
+    return loopRequests.m_FrameRate;
+}
+
+void Application::SetKeepsDisplayAwake(bool awake) {
+    loopRequests.m_KeepDisplayAwake = awake;
+}
+
+bool Application::KeepsDisplayAwake() {
+    return loopRequests.m_KeepDisplayAwake;
+}
+
+}  // namespace ebrin

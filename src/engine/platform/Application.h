@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/platform/Window.h"
+#include "engine/scene/World.h"
+
+namespace ebrin {
+
+/// The window, the world in it and the loop that runs them.
+class Application {
+public:
+    explicit Application(const WindowOptions& options);
+
+    /// Runs frames, sleeping between them, until the player or the game quits. Then components get their OnQuit.
+    void Run();
+
+    /// For a driver with a clock of its own: one frame that lasted so long. False once it is time to quit.
+    bool Step(double seconds);
+
+    /// A driver saves most of a frame's cost by not drawing what nobody looks at.
+    void SetDrawing(bool drawing);
+
+    /// The picture as it is now, whether frames are being drawn or not.
+    Bitmap Screenshot();
+
+    World& GetWorld() { return m_World; }
+    Window& GetWindow() { return m_Window; }
+
+    // What the game asks of the loop. It is only noted while there is no application.
+
+    /// After this frame.
+    static void Quit();
+    static bool IsQuitting();
+
+    /// 60 unless set. Below 1 means the same, since an unbounded loop only makes heat.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+
+    static void SetKeepsDisplayAwake(bool awake);
+    static bool KeepsDisplayAwake();
+
+private:
+    void Show(DrawList& picture);
+
+    Window m_Window;
+    World m_World;
+};
+
+}  // namespace ebrin

@@ -1,0 +1,145 @@
+#include "engine/render/world/RenderSystem.h"
+
+#include <unordered_map>
+
+#include "engine/render/Screen.h"
+#include "engine/render/text/GlyphCache.h"
+#include "engine/render/world/Camera.h"
+#include "engine/render/world/SortingGroup.h"
+
+namespace ebrin {
+namespace {
+
+constexpr float kDebugLineWidth = 1.5f;
+
+/// What a camera can see, worked out once for all renderers.
+struct Sight {
+    explicit Sight(const Camera& camera) : m_Layers(camera.Layers()), m_Bounds(camera.ViewBounds()) {}
+
+    bool Takes(const Renderer& renderer) const {
+        return m_Layers.Contains(renderer.Object().GetLayer()) && renderer.Bounds().Overlaps(m_Bounds);
+    }
+
+    LayerMask m_Layers;
+    Rect m_Bounds;
+};
+
+/// Smaller is further back.
+struct Depth {
+    Depth(int order, const Component& component) : m_Order(order), m_Age(component.InstanceId()) {
+        const Vec3 position = component.Object().Position();
+        m_Lowness = -position.y;
+        m_Nearness = std::isnan(position.z) ? 0 : -position.z;
+    }
+
+    auto operator<=>(const Depth&) const = default;
+
+    int m_Order;
+    float m_Lowness;
+    float m_Nearness;
+    std::uint32_t m_Age;
+};
+
+struct Sorted {
+    SortingLayer m_Layer;
+    Depth m_GroupDepth;
+    Depth m_OwnDepth;
+    Renderer* m_Renderer;
+
+    bool operator<(const Sorted& other) const {
+        if (m_Layer != other.m_Layer) return m_Layer < other.m_Layer;
+        if (m_GroupDepth.m_Age != other.m_GroupDepth.m_Age) return m_GroupDepth < other.m_GroupDepth;
+        return m_OwnDepth < other.m_OwnDepth;
+    }
+};
+
+template <class T, class Visit>
+void ForEachRunning(Visit visit) {
+    for (const Ref<Component>& handle : World::Current().Instances(T::StaticType())) {
+        Component* component = handle.Get();
+        if (component && component->IsActiveAndEnabled()) visit(static_cast<T&>(*component));
+    }
+}
+
+std::vector<Sorted> SortRenderers(const Sight& sight) {
+    std::unordered_map<const SceneObject*, const SortingGroup*> groups;
+    ForEachRunning<SortingGroup>([&](const SortingGroup& group) { groups[&group.Object()] = &group; });
+    const auto groupOf = [&](const Renderer& renderer) -> const SortingGroup* {
+        for (const SceneObject* object = &renderer.Object(); object && !groups.empty();
+             object = object->Parent().Get()) {
+            const auto found = groups.find(object);
+            if (found != groups.end() && found->second->m_SortingLayer == renderer.GetSortingLayer())
+                return found->second;
+        }
+        return nullptr;
+    };
+
+    std::vector<Sorted> sorted;
+    ForEachRunning<Renderer>([&](Renderer& renderer) {
+        if (!sight.Takes(renderer)) return;
+        const Depth own(renderer.SortingOrder(), renderer);
+        const SortingGroup* group = groupOf(renderer);
+        sorted.push_back(
+            {renderer.GetSortingLayer(), group ? Depth(group->m_SortingOrder, *group) : own, own, &renderer});
+    });
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+}  // namespace
+
+void RenderSystem::DrawDebugLine(Vec2 from, Vec2 to, Color color) {
+    m_DebugLines.push_back({from, to, color});
+}
+
+DrawList& RenderSystem::Compose() {
+    m_List.Clear();
+    GlyphCache::Trim();
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera->Target() == CameraTarget::Screen) camera->DrawInto(m_List, Screen::Bounds());
+    }
+    if (const Ref<Camera> camera = Camera::Main()) {
+        for (const auto& [from, to, color] : m_DebugLines) {
+            m_List.AddLine(camera->WorldToScreen(from), camera->WorldToScreen(to), kDebugLineWidth, {color});
+        }
+    }
+    m_DrawingOverlay.Emit(m_List);
+    return m_List;
+}
+
+void RenderSystem::DrawWorld(DrawList& list, const Camera& camera) {
+    const Affine projection = camera.Projection();
+    for (const Sorted& entry : SortRenderers(Sight(camera))) {
+        Renderer& renderer = *entry.m_Renderer;
+        const Affine& toWorld = renderer.Object().LocalToWorld();
+        // With its pivot on a pixel, a sprite keeps its size and its look wherever it moves.
+        Affine placement = projection * toWorld;
+        placement.m_Origin = SnapToPixel(projection.Vector(toWorld.m_Origin)) + SnapToPixel(projection.m_Origin);
+        Guarded(&renderer, [&] { renderer.Draw(list, placement); });
+    }
+}
+
+void RenderSystem::Step(Phase phase) {
+    if (phase == Phase::Input) m_DebugLines.clear();
+    if (phase != Phase::Draw) return;
+    ReportVisibility();
+    if (m_Output) m_Output(Compose());
+}
+
+void RenderSystem::ReportVisibility() {
+    std::vector<Sight> sights;
+    ForEachRunning<Camera>([&](const Camera& camera) { sights.emplace_back(camera); });
+
+    // Listeners may make and destroy renderers, so they are called after the search.
+    std::vector<Ref<Renderer>> changed;
+    ForEachRunning<Renderer>([&](Renderer& renderer) {
+        if (!renderer.m_IsWatched) return;
+        const bool seen = std::ranges::any_of(sights, [&](const Sight& sight) { return sight.Takes(renderer); });
+        if (seen != renderer.m_IsVisible) changed.emplace_back(renderer);
+    });
+    for (const Ref<Renderer>& renderer : changed) {
+        if (renderer && renderer->IsActiveAndEnabled()) renderer->SetVisible(!renderer->m_IsVisible);
+    }
+}
+
+}  // namespace ebrin

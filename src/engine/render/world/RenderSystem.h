@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Signal.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/World.h"
+
+namespace ebrin {
+
+class Camera;
+
+/// Puts a frame's picture together, and tells renderers whether they are seen.
+class RenderSystem : public System {
+public:
+    using Output = std::function<void(DrawList&)>;
+
+    /// Gets each frame's picture. While there is none, frames are not drawn at all.
+    void SetOutput(Output output) { m_Output = std::move(output); }
+
+    /// Raised over the cameras' picture, for the interface to add itself in screen pixels.
+    Signal<DrawList&>& DrawingOverlay() { return m_DrawingOverlay; }
+
+    /// A line in the world, over everything in it, for this frame only.
+    void DrawDebugLine(Vec2 from, Vec2 to, Color color = Color::White());
+
+    /// The picture of the world as it is now. It holds until the next is composed, or anything in it is destroyed.
+    DrawList& Compose();
+
+    /// Adds the renderers that the camera sees, sorted.
+    void DrawWorld(DrawList& list, const Camera& camera);
+
+    void Step(Phase phase) override;
+
+private:
+    struct DebugLine {
+        Vec2 m_From;
+        Vec2 m_To;
+        Color m_Color;
+    };
+
+    void ReportVisibility();
+
+    Output m_Output;
+    Signal<DrawList&> m_DrawingOverlay;
+    DrawList m_List;
+    std::vector<DebugLine> m_DebugLines;
+};
+
+}  // namespace ebrin
