@@ -94,7 +94,10 @@ T* ResolveHandle(std::string_view text, BindContext& context) {
     if constexpr (std::same_as<T, SceneObject>) {
         return &context.ResolveObject(text);
     } else {
-        const auto fits = [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; };
+        const auto fits = [](const Component& component) {
+            const T* match = dynamic_cast<const T*>(&component);
+            return match != nullptr;
+        };
         return static_cast<T*>(&context.ResolveComponent(text, fits));
     }
 }
