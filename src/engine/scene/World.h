@@ -41,10 +41,6 @@ public:
     /// Runs one frame that lasted so long.
     void Step(double seconds);
 
-    /// Asks whoever runs the frames to stop after this one.
-    void RequestQuit() { m_QuitRequested = true; }
-    bool IsQuitRequested() const { return m_QuitRequested; }
-
     /// Gives every component its OnQuit.
     void NotifyQuit();
 
@@ -96,7 +92,6 @@ private:
     float m_Delta = 0;
     float m_UnscaledDelta = 0;
     std::uint64_t m_FrameCount = 0;
-    bool m_QuitRequested = false;
 
     std::vector<std::unique_ptr<System>> m_Systems;
     std::vector<System*> m_SystemSlots;

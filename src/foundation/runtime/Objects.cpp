@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/World.h"
 
 namespace ebrin {
@@ -21,7 +22,7 @@ bool Utils::IsSceneOpen(std::string_view name) {
 
 void Utils::Shutdown() {
     Log::Info("Shutdown");
-    World::Current().RequestQuit();
+    Application::Quit();
 }
 
 Ref<SceneObject> Extensions::FindRecursively(SceneObject& object, std::string_view name) {
