@@ -5,6 +5,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Strings.h"
+#include "engine/scene/format/AssetType.h"
+#include "foundation/config/Config.h"
+#include "foundation/config/ContentRoot.h"
+#include "foundation/content/LoaderScriptable.h"
 
 namespace ebrin {
 
@@ -24,6 +28,19 @@ Vec2 ConfiguredPoint(std::string_view key, std::string_view x, std::string_view 
 
 std::map<std::string, std::string, std::less<>> ScriptableConfig::m_CacheConfig;
 ON_PROCESS_RESET(ScriptableConfig::m_CacheConfig.clear());
+
+REGISTER_ASSET(ScriptableConfig);
+
+Routine ScriptableConfig::LoadScriptable(Ref<Component> host, ProgressAction progress, ErrorAction error) {
+    const auto store = [](const AssetRef<ScriptableConfig>& config) {
+        for (const ConfigString& pair : config->m_ConfigString) InsertKeyValueConfig(pair.m_Key, pair.m_Value);
+    };
+    co_await LoaderScriptable::LoadCatalogue<ScriptableConfig>(host, "scriptableconfig", store, progress, error);
+
+    if (!Config::ParseConfigFile()) co_return;
+    if (HasKeyValueConfig("CDN")) Utils::m_CDNPath = GetStringForKey("CDN");
+    if (progress) progress(1);
+}
 
 bool ScriptableConfig::HasKeyValueConfig(std::string_view key) {
     return m_CacheConfig.contains(key);

@@ -10,6 +10,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Math.h"
+#include "foundation/content/CatalogueLoader.h"
 
 namespace ebrin {
 
@@ -24,6 +25,9 @@ class ScriptableConfig : public Asset {
 public:
     std::vector<ConfigString> m_ConfigString;
     FIELDS(ScriptableConfig, m_ConfigString)
+
+    /// Reads the local file after the bundle, and only then takes the content root from "CDN".
+    static Routine LoadScriptable(Ref<Component> host, ProgressAction progress, ErrorAction error);
 
     static bool HasKeyValueConfig(std::string_view key);
     static void InsertKeyValueConfig(std::string key, std::string value);

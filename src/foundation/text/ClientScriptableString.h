@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "foundation/content/CatalogueLoader.h"
 #include "foundation/text/ClientStringKeys.h"
 #include "foundation/text/GossipText.h"
 
@@ -33,6 +34,8 @@ public:
     std::vector<ScriptableString> l_Strings;
     std::vector<ScriptableLabel> m_Labels;
     FIELDS(ClientScriptableString, l_Strings, m_Labels)
+
+    static Routine LoadScriptableString(Ref<Component> host, ProgressAction progress, ErrorAction error);
 
     /// Makes this asset's texts those of the process.
     void Install() const;

@@ -93,9 +93,11 @@ void ReadValue(Rect& value, const DataNode& node) {
 
 void ReadValue(Color& value, const DataNode& node) {
     if (node.m_Text.starts_with('#')) {
-        const std::optional<Color> color = Color::Parse(node.m_Text);
-        if (!color) RefuseValue(node, "a colour");
-        value = *color;
+        const auto parts = Split(node.m_Text, '/');
+        const std::optional<Color> color = Color::Parse(parts.front());
+        const std::optional<float> alpha = parts.size() == 1 ? 1.0f : ParseNumber<float>(parts.back());
+        if (!color || !alpha || parts.size() > 2) RefuseValue(node, "a colour");
+        value = color->WithAlpha(color->a * *alpha);
     } else {
         const std::vector<float> numbers = ReadFloats(node, 4, 4);
         value = {numbers[0], numbers[1], numbers[2], numbers[3]};

@@ -21,7 +21,7 @@
 //   numbers, "true" and "false", texts     as they are
 //   enumerations                           a name, a number, or names between '|'
 //   Vec2, Vec3, Rect                       "x y", "x y z" (z may be left out), "left bottom right top"
-//   Color                                  "#rrggbb", "#rrggbbaa" or "r g b a"
+//   Color                                  "#rrggbb", "#rrggbbaa", "#rrggbb/alpha" or "r g b a"
 //   AssetRef<T>, Ref<T>                    see BindContext; "" for none
 //   records                                their fields by name; `m_FontSize` may be written `fontSize`
 //   vectors and arrays                     one child for each element, or the elements between blanks

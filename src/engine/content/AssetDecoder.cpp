@@ -1,0 +1,91 @@
+#include "engine/content/AssetDecoder.h"
+
+#include <map>
+
+#include "engine/content/BundleManifest.h"
+#include "engine/content/PackedSprite.h"
+#include "engine/render/Texture.h"
+#include "engine/render/text/Font.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/format/AssetType.h"
+
+namespace ebrin {
+namespace {
+
+std::map<std::string, AssetDecoder>& Decoders() {
+    static std::map<std::string, AssetDecoder> decoders;
+    return decoders;
+}
+
+std::vector<std::uint8_t> BytesOf(const PackedAsset& packed) {
+    return {packed.m_Bytes.begin(), packed.m_Bytes.end()};
+}
+
+AssetRef<Asset> DecodeTexture(const PackedAsset& packed, AssetSource&) {
+    return Texture::FromPng(BytesOf(packed), EnumFromName<TextureFilter>(packed.m_Details).value_or(TextureFilter::Linear));
+}
+
+AssetRef<Asset> DecodeSprite(const PackedAsset& packed, AssetSource& assets) {
+    const PackedSprite sprite = PackedSprite::Parse(packed.m_Details);
+    // A sprite that named another sprite could name itself.
+    auto texture = sprite.m_TexturePath.starts_with(PackedSprite::kTextureFolder) && !packed.m_Path.starts_with(PackedSprite::kTextureFolder)
+                       ? std::dynamic_pointer_cast<Texture>(assets.FindAsset(sprite.m_TexturePath))
+                       : nullptr;
+    if (!texture) throw BundleError("The sprite has no texture");
+    return Sprite::Create(std::move(texture), sprite.m_Cut);
+}
+
+AssetRef<Asset> DecodeFont(const PackedAsset& packed, AssetSource&) {
+    return Font::FromBytes(BytesOf(packed));
+}
+
+AssetRef<Asset> DecodeManifest(const PackedAsset& packed, AssetSource&) {
+    return std::make_shared<BundleManifest>(BundleManifest::Parse(packed.m_Bytes));
+}
+
+REGISTER_DECODER(AssetKind::kTexture, DecodeTexture);
+REGISTER_DECODER(AssetKind::kSprite, DecodeSprite);
+REGISTER_DECODER(AssetKind::kFont, DecodeFont);
+REGISTER_DECODER(AssetKind::kManifest, DecodeManifest);
+
+void FillSlot(AssetRef<Asset>& slot, AssetRef<Asset> asset, const PackedAsset& packed) {
+    asset->SetName(std::string(LastPathPart(packed.m_Path)));
+    slot = std::move(asset);
+}
+
+void DecodeData(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>& slot) {
+    DataNode fields = DataNode::FromJson(packed.m_Bytes);
+    const auto typeName = std::ranges::find(fields.m_Children, "type", &DataNode::m_Name);
+    if (typeName == fields.m_Children.end()) throw ContentError("it has no \"type\"");
+    const AssetType* type = AssetType::Find(typeName->m_Text);
+    if (!type) throw ContentError("unknown type " + typeName->m_Text);
+    fields.m_Children.erase(typeName);
+
+    FillSlot(slot, type->m_Create(), packed);
+    BindContext context(assets);
+    type->m_Bind(*slot, fields, context);
+}
+
+}  // namespace
+
+void RegisterDecoder(std::string kind, AssetDecoder decoder) {
+    Decoders()[std::move(kind)] = decoder;
+}
+
+void DecodeAsset(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>& slot) try {
+    if (packed.m_Kind == AssetKind::kData) {
+        DecodeData(packed, assets, slot);
+    } else if (packed.m_Kind == AssetKind::kTemplate) {
+        FillSlot(slot, std::make_shared<Template>(), packed);
+        static_cast<Template&>(*slot).Load(packed.m_Bytes, assets);
+    } else if (const auto decoder = Decoders().find(packed.m_Kind); decoder != Decoders().end()) {
+        FillSlot(slot, decoder->second(packed, assets), packed);
+    } else {
+        throw BundleError("a " + packed.m_Kind + " cannot be used as an asset");
+    }
+} catch (...) {
+    slot = nullptr;
+    throw;
+}
+
+}  // namespace ebrin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/content/PackedAsset.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Macros.h"
+
+/// Says how a kind of packed asset is read. A decoder throws on bad input.
+///
+///     REGISTER_DECODER("sound", [](const PackedAsset& packed, AssetSource&) -> AssetRef<Asset> { ... });
+#define REGISTER_DECODER(kind, ...) EBRIN_AT_START_UP(::ebrin::RegisterDecoder(kind, __VA_ARGS__))
+
+namespace ebrin {
+
+using AssetDecoder = AssetRef<Asset> (*)(const PackedAsset& packed, AssetSource& assets);
+
+void RegisterDecoder(std::string kind, AssetDecoder decoder);
+
+/// Turns `packed` into a named asset, left in `slot`. A data asset or a template is there before its fields are read, so that a
+/// reference which leads back to it finds it. When this throws, `slot` is empty.
+void DecodeAsset(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>& slot);
+
+}  // namespace ebrin

@@ -1,0 +1,63 @@
+#include "engine/content/Bundle.h"
+
+#include <fmt/core.h>
+
+#include "engine/content/AssetDecoder.h"
+#include "engine/content/BundleArchive.h"
+
+namespace ebrin {
+
+Bundle::Bundle(std::string name, std::shared_ptr<const BundleArchive> archive, AssetSource& references)
+    : m_Name(std::move(name)), m_Archive(std::move(archive)), m_References(references) {
+    for (const PackedAsset& indexed : m_Archive->Index()) {
+        if (indexed.m_Kind != AssetKind::kElsewhere) m_Slots[indexed.m_Path].m_Indexed = &indexed;
+    }
+}
+
+AssetRef<Asset> Bundle::Load(std::string_view path) {
+    const auto found = m_Slots.find(path);
+    if (found == m_Slots.end()) return nullptr;
+
+    Slot& slot = found->second;
+    try {
+        if (!slot.m_Asset) DecodeAsset(m_Archive->Read(*slot.m_Indexed), *this, slot.m_Asset);
+    } catch (const std::exception& fault) {
+        throw BundleError(fmt::format("Cannot load {}: {}", path, fault.what()));
+    }
+    return slot.m_Asset;
+}
+
+std::vector<std::string> Bundle::ListedPaths() const {
+    std::vector<std::string> paths;
+    for (const PackedAsset& indexed : m_Archive->Index()) {
+        if (indexed.m_Listed) paths.push_back(indexed.m_Path);
+    }
+    return paths;
+}
+
+std::vector<AssetRef<Asset>> Bundle::LoadAll() {
+    std::vector<AssetRef<Asset>> assets;
+    for (const std::string& path : ListedPaths()) {
+        assets.push_back(FindAsset(path));
+        if (!assets.back()) throw BundleError(fmt::format("No open bundle holds {}, which {} lists", path, m_Name));
+    }
+    return assets;
+}
+
+AssetRef<Asset> Bundle::FindAsset(std::string_view path) {
+    return Contains(path) ? Load(path) : m_References.FindAsset(path);
+}
+
+std::string Bundle::ReadScene(std::string_view path) {
+    return m_Archive->Read(*m_Slots.at(path).m_Indexed).m_Bytes;
+}
+
+std::vector<std::string> Bundle::ScenePaths() const {
+    std::vector<std::string> paths;
+    for (const PackedAsset& indexed : m_Archive->Index()) {
+        if (indexed.m_Kind == AssetKind::kScene) paths.push_back(indexed.m_Path);
+    }
+    return paths;
+}
+
+}  // namespace ebrin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/content/PackedAsset.h"
+#include "engine/scene/SceneDirector.h"
+
+namespace ebrin {
+
+class BundleArchive;
+
+/// An open bundle. Each asset is decoded when it is first asked for, and then kept. Main thread only.
+class Bundle : public SceneSource {
+public:
+    /// `references` is where the paths lead that it does not store itself.
+    Bundle(std::string name, std::shared_ptr<const BundleArchive> archive, AssetSource& references);
+
+    const std::string& Name() const { return m_Name; }
+
+    /// Whether it stores an asset of that path.
+    bool Contains(std::string_view path) const { return m_Slots.contains(path); }
+
+    /// Null when it stores no such asset. Throws BundleError when the asset is damaged or refers to a missing one.
+    AssetRef<Asset> Load(std::string_view path);
+
+    /// The paths of the assets that the bundle is about, in bundle order. What those refer to is not among them.
+    std::vector<std::string> ListedPaths() const;
+
+    /// The listed assets. Throws BundleError.
+    std::vector<AssetRef<Asset>> LoadAll();
+
+    /// Its own asset, or else that of another open bundle.
+    AssetRef<Asset> FindAsset(std::string_view path) override;
+
+    /// In bundle order, each with the extension of its source: "scenes/map1.xml".
+    std::vector<std::string> ScenePaths() const override;
+    std::string ReadScene(std::string_view path) override;
+
+private:
+    struct Slot {
+        const PackedAsset* m_Indexed = nullptr;
+        AssetRef<Asset> m_Asset;
+    };
+
+    std::string m_Name;
+    std::shared_ptr<const BundleArchive> m_Archive;
+    AssetSource& m_References;
+    std::unordered_map<std::string_view, Slot> m_Slots;
+};
+
+using BundleRef = std::shared_ptr<Bundle>;
+
+}  // namespace ebrin

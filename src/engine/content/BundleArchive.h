@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/content/PackedAsset.h"
+
+struct zip;
+
+namespace ebrin {
+
+/// The file format of a bundle: a zip archive holding an index, and an entry for each asset that has bytes.
+/// Everything here throws BundleError on bad input, and may be used from any thread.
+class BundleArchive {
+public:
+    static constexpr std::uint64_t kMaxEntrySize = 64 << 20;
+    static constexpr std::uint64_t kMaxTotalSize = 1 << 30;
+
+    /// The same assets always give the same bytes.
+    static std::string Write(std::span<const PackedAsset> assets);
+
+    explicit BundleArchive(std::string bytes);
+
+    /// The assets in the order they were written, without their bytes.
+    const std::vector<PackedAsset>& Index() const { return m_Index; }
+
+    /// An asset of the index, with its bytes.
+    PackedAsset Read(const PackedAsset& indexed) const;
+
+private:
+    void CheckEntries() const;
+    void ReadIndex();
+    std::string Inflate(const std::string& entry) const;
+
+    std::string m_Bytes;
+    std::unique_ptr<zip, void (*)(zip*)> m_Zip;
+    std::vector<PackedAsset> m_Index;
+    mutable std::mutex m_Mutex;
+};
+
+}  // namespace ebrin

@@ -1,0 +1,37 @@
+#include "engine/content/BundleCache.h"
+
+#include "engine/content/BundleManifest.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+
+namespace ebrin::BundleCache {
+
+std::filesystem::path Folder() {
+    return Folders::Data() / "bundles";
+}
+
+std::optional<std::string> Find(std::string_view name, std::string_view hash) {
+    try {
+        auto bytes = Files::Read(Folder() / name / hash);
+        if (!bytes || BundleHash(*bytes) == hash) return bytes;
+        Log::Warning("The cached copy of {} is damaged", name);
+    } catch (const std::system_error& fault) {
+        Log::Warning("Cannot read the cached copy of {}: {}", name, fault.what());
+    }
+    return std::nullopt;
+}
+
+void Store(std::string_view name, std::string_view hash, std::string_view bytes) {
+    try {
+        // Every read checks the hash, so there is no need to wait for the disk.
+        Files::Write(Folder() / name / hash, bytes, {.m_Durable = false});
+        for (const auto& version : std::filesystem::directory_iterator(Folder() / name)) {
+            if (version.is_regular_file() && version.path().filename() != hash) std::filesystem::remove(version);
+        }
+    } catch (const std::system_error& fault) {
+        Log::Warning("Cannot cache {}: {}", name, fault.what());
+    }
+}
+
+}  // namespace ebrin::BundleCache

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Downloaded bundles, kept in the data folder by name and hash. A failing disk only costs another download.
+namespace ebrin::BundleCache {
+
+std::filesystem::path Folder();
+
+/// Nothing when it is not there, or no longer has that hash.
+std::optional<std::string> Find(std::string_view name, std::string_view hash);
+
+/// Takes the place of every other version of that bundle.
+void Store(std::string_view name, std::string_view hash, std::string_view bytes);
+
+}  // namespace ebrin::BundleCache

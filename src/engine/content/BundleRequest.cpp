@@ -1,0 +1,64 @@
+#include "engine/content/BundleRequest.h"
+
+#include "engine/content/BundleArchive.h"
+#include "engine/content/BundleCache.h"
+#include "engine/content/BundleManifest.h"
+#include "engine/content/Content.h"
+#include "engine/core/Strings.h"
+
+namespace ebrin {
+
+BundleRequest BundleRequest::Cached(std::string url, std::string name, std::string hash, HttpOptions options) {
+    BundleRequest request(std::move(name), std::move(hash));
+    if (!IsContainedPath(request.m_Name) || !IsContainedPath(request.m_Hash)) {
+        request.m_Error = "The manifest has no such bundle";
+    } else if (auto bytes = BundleCache::Find(request.m_Name, request.m_Hash)) {
+        request.ReadArchive(std::move(*bytes));
+    } else {
+        request.m_Transfer = Http::Get(ReplaceAll(std::move(url), " ", "%20"), std::move(options));
+    }
+    return request;
+}
+
+BundleRequest BundleRequest::Uncached(std::string url) {
+    BundleRequest request(std::string(LastPathPart(url)), {});
+    request.m_Transfer = Http::Get(std::move(url));
+    return request;
+}
+
+bool BundleRequest::IsDone() {
+    if (m_Transfer && m_Transfer->IsDone()) FinishTransfer();
+    return !m_Transfer;
+}
+
+void BundleRequest::Wait() {
+    if (!m_Transfer) return;
+    m_Transfer->Wait();
+    FinishTransfer();
+}
+
+BundleRef BundleRequest::Open() const {
+    if (!m_Archive) throw BundleError("The bundle " + m_Name + " has not been fetched");
+    return Content::Open(m_Name, m_Archive);
+}
+
+void BundleRequest::FinishTransfer() {
+    m_Error = m_Transfer->Error();
+    const std::string bytes = m_Transfer->TakeBody();
+    m_Transfer.reset();
+
+    const bool isCached = !m_Hash.empty();
+    if (m_Error.empty() && isCached && BundleHash(bytes) != m_Hash) m_Error = "The download does not match the manifest";
+    if (m_Error.empty()) ReadArchive(bytes);
+    if (m_Error.empty() && isCached) BundleCache::Store(m_Name, m_Hash, bytes);
+}
+
+void BundleRequest::ReadArchive(std::string bytes) {
+    try {
+        m_Archive = std::make_shared<BundleArchive>(std::move(bytes));
+    } catch (const BundleError& fault) {
+        m_Error = fault.what();
+    }
+}
+
+}  // namespace ebrin

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/content/Bundle.h"
+#include "engine/platform/Http.h"
+
+namespace ebrin {
+
+/// Fetches one bundle. The transfer advances whether or not frames run, and is cancelled when this is dropped.
+class BundleRequest {
+public:
+    /// Done at once when the cache holds that name and hash. A download must have the hash, and is then cached.
+    static BundleRequest Cached(std::string url, std::string name, std::string hash, HttpOptions options = {});
+
+    /// Always downloads. The bundle is named after the last part of the address.
+    static BundleRequest Uncached(std::string url);
+
+    bool IsDone();
+    void Wait();
+
+    /// From 0 to 1.
+    float Progress() const { return m_Transfer ? m_Transfer->Progress() : 1; }
+
+    /// Empty unless it is done and has failed.
+    const std::string& Error() const { return m_Error; }
+
+    /// Adds the fetched bundle to the open ones, or gives the one of that name that is open already.
+    /// Throws BundleError unless the request has succeeded.
+    BundleRef Open() const;
+
+private:
+    BundleRequest(std::string name, std::string hash) : m_Name(std::move(name)), m_Hash(std::move(hash)) {}
+
+    void FinishTransfer();
+    void ReadArchive(std::string bytes);
+
+    std::string m_Name;
+    std::string m_Hash;
+    std::optional<HttpTransfer> m_Transfer;
+    std::shared_ptr<const BundleArchive> m_Archive;
+    std::string m_Error;
+};
+
+}  // namespace ebrin

@@ -1,0 +1,92 @@
+#include "engine/content/Content.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/content/BundleArchive.h"
+#include "engine/core/ProcessState.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Folders.h"
+
+namespace ebrin::Content {
+namespace {
+
+struct OpenBundles : AssetSource {
+    /// The newest first.
+    std::vector<BundleRef> m_Bundles;
+    BundleRef m_BuiltIn;
+    std::optional<std::filesystem::path> m_PackagedFolder;
+
+    AssetRef<Asset> FindAsset(std::string_view path) override {
+        const auto holder = std::ranges::find_if(m_Bundles, [&](const BundleRef& open) { return open->Contains(path); });
+        const BundleRef bundle = holder != m_Bundles.end() ? *holder : BuiltIn();
+        return bundle ? bundle->Load(path) : nullptr;
+    }
+};
+
+OpenBundles openBundles;
+ON_PROCESS_RESET(openBundles = {});
+
+std::shared_ptr<const BundleArchive> ReadPackaged(std::string_view name) {
+    const auto folder = openBundles.m_PackagedFolder.value_or(Folders::Program() / kPackagedFolder);
+    auto bytes = IsContainedPath(name) ? Files::Read(folder / name) : std::nullopt;
+    return bytes ? std::make_shared<BundleArchive>(std::move(*bytes)) : nullptr;
+}
+
+}  // namespace
+
+BundleRef Open(std::string name, std::shared_ptr<const BundleArchive> archive) {
+    if (BundleRef open = FindOpen(name)) return open;
+    auto bundle = std::make_shared<Bundle>(std::move(name), std::move(archive), openBundles);
+    openBundles.m_Bundles.insert(openBundles.m_Bundles.begin(), bundle);
+    return bundle;
+}
+
+BundleRef OpenPackaged(std::string_view name) {
+    auto archive = ReadPackaged(name);
+    return archive ? Open(std::string(name), std::move(archive)) : nullptr;
+}
+
+void SetPackagedFolder(std::string folder) {
+    openBundles.m_PackagedFolder = std::move(folder);
+    openBundles.m_BuiltIn = nullptr;
+}
+
+BundleRef BuiltIn() {
+    if (openBundles.m_BuiltIn) return openBundles.m_BuiltIn;
+    auto archive = ReadPackaged(kBuiltInBundle);
+    if (archive) openBundles.m_BuiltIn = std::make_shared<Bundle>(kBuiltInBundle, std::move(archive), openBundles);
+    return openBundles.m_BuiltIn;
+}
+
+void Close(const BundleRef& bundle) {
+    std::erase(openBundles.m_Bundles, bundle);
+}
+
+BundleRef FindOpen(std::string_view name) {
+    const auto found = std::ranges::find(openBundles.m_Bundles, name, &Bundle::Name);
+    return found == openBundles.m_Bundles.end() ? nullptr : *found;
+}
+
+AssetSource& Assets() {
+    return openBundles;
+}
+
+std::vector<std::string> BuiltInSceneNames() {
+    if (!BuiltIn()) return {};
+    std::vector<std::string> names;
+    for (const std::string& path : BuiltIn()->ScenePaths()) names.emplace_back(SceneNameOf(path));
+    return names;
+}
+
+std::vector<AssetRef<Asset>> BuiltInAssets(std::string_view path) {
+    if (!BuiltIn()) return {};
+    const std::string prefix = std::string(kBuiltInBundle) + '/' + std::string(path) + '/';
+    std::vector<AssetRef<Asset>> assets;
+    for (const std::string& listed : BuiltIn()->ListedPaths()) {
+        if ((listed + '/').starts_with(prefix)) assets.push_back(BuiltIn()->Load(listed));
+    }
+    return assets;
+}
+
+}  // namespace ebrin::Content
