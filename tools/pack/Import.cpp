@@ -67,7 +67,8 @@ const std::string& Import::Include(const std::string& file) {
 }
 
 void Import::Add(PackedAsset asset) {
-    if (!IsContainedPath(asset.m_Path)) throw std::runtime_error(fmt::format("\"{}\" cannot be an asset's path", asset.m_Path));
+    if (!IsContainedPath(asset.m_Path))
+        throw std::runtime_error(fmt::format("\"{}\" cannot be an asset's path", asset.m_Path));
     m_Assets.push_back(std::move(asset));
 }
 
@@ -81,10 +82,6 @@ void Import::AddData(std::string path, std::string json) {
 
 void Import::Fail(int line, std::string_view message) const {
     throw SourceError(m_File, line, message);
-}
-
-int Import::LineAt(std::size_t offset) const {
-    return 1 + static_cast<int>(std::ranges::count(std::string_view(Text()).substr(0, offset), '\n'));
 }
 
 void Import::NoteRead(const std::string& file) {

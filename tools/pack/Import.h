@@ -51,9 +51,6 @@ public:
 
     [[noreturn]] void Fail(int line, std::string_view message) const;
 
-    /// The line of Text() that holds that byte.
-    int LineAt(std::size_t offset) const;
-
     std::vector<PackedAsset> TakeAssets() { return std::move(m_Assets); }
     const std::vector<std::string>& FilesRead() const { return m_FilesRead; }
     const std::vector<std::string>& FilesIncluded() const { return m_FilesIncluded; }

@@ -1,8 +1,8 @@
 #include "pack/Packer.h"
 
 #include "engine/content/BundleManifest.h"
-#include "pack/steps/CheckContent.h"
 #include "pack/importers/ExpandWildcards.h"
+#include "pack/steps/CheckContent.h"
 #include "pack/steps/ImportSources.h"
 #include "pack/steps/WriteBundles.h"
 

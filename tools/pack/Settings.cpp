@@ -36,7 +36,8 @@ std::vector<float> Settings::Numbers(std::string_view key) const {
     std::vector<float> numbers;
     for (const std::string_view word : Words(text)) {
         const auto number = ParseNumber<float>(word);
-        if (!number || !std::isfinite(*number)) throw std::runtime_error(fmt::format("{}: \"{}\" is not a number", key, word));
+        if (!number || !std::isfinite(*number))
+            throw std::runtime_error(fmt::format("{}: \"{}\" is not a number", key, word));
         numbers.push_back(*number);
     }
     return numbers;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -7,6 +8,11 @@
 #include "engine/scene/format/DataNode.h"
 
 namespace ebrin::pack {
+
+/// The line of a text that holds that byte.
+inline int LineAt(std::string_view text, std::size_t offset) {
+    return 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'));
+}
 
 /// A mistake in the content, with the place where its author can mend it.
 class SourceError : public ContentError {

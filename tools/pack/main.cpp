@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     app.add_option("--served", options.m_Served, "Where to lay out the root of a content host")->required();
     app.add_option("--packaged", options.m_Packaged, "Where to put what ships beside the program")->required();
     app.add_option("--cache", options.m_Cache, "Where to keep results for the next run")->required();
-    app.add_option("--tool-sources", options.m_ToolSources, "The packer's sources: a change to them outdates the cache");
+    app.add_option("--tool-sources", options.m_ToolSources,
+                   "The packer's sources: a change to them outdates the cache");
     CLI11_PARSE(app, argc, argv);
 
     // Checking content creates its components, which must make no sound.

@@ -81,11 +81,12 @@ void ContentHost::Answer(const httplib::Request& request, httplib::Response& res
     if (fault == Fault::Corrupt && !bytes.empty()) bytes[half] ^= 1;
     if (fault != Fault::Cut && fault != Fault::Stall) return response.set_content(bytes, kBundleType);
 
-    response.set_content_provider(bytes.size(), kBundleType, [=, this](std::size_t, std::size_t, httplib::DataSink& sink) {
-        if (!sink.write(bytes.data(), half) || fault == Fault::Cut) return false;
-        WaitWhileStalled(bundleName);
-        return sink.write(bytes.data() + half, bytes.size() - half);
-    });
+    response.set_content_provider(bytes.size(), kBundleType,
+                                  [=, this](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                      if (!sink.write(bytes.data(), half) || fault == Fault::Cut) return false;
+                                      WaitWhileStalled(bundleName);
+                                      return sink.write(bytes.data() + half, bytes.size() - half);
+                                  });
 }
 
 void ContentHost::WaitWhileStalled(const std::string& bundleName) {

@@ -22,13 +22,15 @@ std::vector<std::uint8_t> BytesOf(const PackedAsset& packed) {
 }
 
 AssetRef<Asset> DecodeTexture(const PackedAsset& packed, AssetSource&) {
-    return Texture::FromPng(BytesOf(packed), EnumFromName<TextureFilter>(packed.m_Details).value_or(TextureFilter::Linear));
+    return Texture::FromPng(BytesOf(packed),
+                            EnumFromName<TextureFilter>(packed.m_Details).value_or(TextureFilter::Linear));
 }
 
 AssetRef<Asset> DecodeSprite(const PackedAsset& packed, AssetSource& assets) {
     const PackedSprite sprite = PackedSprite::Parse(packed.m_Details);
     // A sprite that named another sprite could name itself.
-    auto texture = sprite.m_TexturePath.starts_with(PackedSprite::kTextureFolder) && !packed.m_Path.starts_with(PackedSprite::kTextureFolder)
+    auto texture = sprite.m_TexturePath.starts_with(PackedSprite::kTextureFolder) &&
+                           !packed.m_Path.starts_with(PackedSprite::kTextureFolder)
                        ? std::dynamic_pointer_cast<Texture>(assets.FindAsset(sprite.m_TexturePath))
                        : nullptr;
     if (!texture) throw BundleError("The sprite has no texture");

@@ -15,8 +15,8 @@ using AssetDecoder = AssetRef<Asset> (*)(const PackedAsset& packed, AssetSource&
 
 void RegisterDecoder(std::string kind, AssetDecoder decoder);
 
-/// Turns `packed` into a named asset, left in `slot`. A data asset or a template is there before its fields are read, so that a
-/// reference which leads back to it finds it. When this throws, `slot` is empty.
+/// Turns `packed` into a named asset, left in `slot`. A data asset or a template is there before its fields are read,
+/// so that a reference which leads back to it finds it. When this throws, `slot` is empty.
 void DecodeAsset(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>& slot);
 
 }  // namespace ebrin

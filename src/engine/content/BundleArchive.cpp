@@ -114,7 +114,8 @@ std::string BundleArchive::Inflate(const std::string& entry) const {
     // The declared size has been bounded. One byte more shows an entry that goes on past it, and has the checksum read.
     std::string bytes(stat.size, '\0');
     char excess = 0;
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), stat.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), stat.index, 0),
+                                                                  zip_fclose);
     if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
         zip_fread(file.get(), &excess, 1) != 0) {
         throw BundleError(fmt::format("The entry {} of the bundle is damaged", entry));

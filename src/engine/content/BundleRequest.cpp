@@ -48,7 +48,8 @@ void BundleRequest::FinishTransfer() {
     m_Transfer.reset();
 
     const bool isCached = !m_Hash.empty();
-    if (m_Error.empty() && isCached && BundleHash(bytes) != m_Hash) m_Error = "The download does not match the manifest";
+    if (m_Error.empty() && isCached && BundleHash(bytes) != m_Hash)
+        m_Error = "The download does not match the manifest";
     if (m_Error.empty()) ReadArchive(bytes);
     if (m_Error.empty() && isCached) BundleCache::Store(m_Name, m_Hash, bytes);
 }

@@ -18,7 +18,8 @@ struct OpenBundles : AssetSource {
     std::optional<std::filesystem::path> m_PackagedFolder;
 
     AssetRef<Asset> FindAsset(std::string_view path) override {
-        const auto holder = std::ranges::find_if(m_Bundles, [&](const BundleRef& open) { return open->Contains(path); });
+        const auto holder =
+            std::ranges::find_if(m_Bundles, [&](const BundleRef& open) { return open->Contains(path); });
         const BundleRef bundle = holder != m_Bundles.end() ? *holder : BuiltIn();
         return bundle ? bundle->Load(path) : nullptr;
     }

@@ -11,10 +11,10 @@ namespace ebrin {
 namespace {
 
 auto NumbersOf(auto& cut) {
-    return std::array{&cut.m_Region.m_Min.x, &cut.m_Region.m_Min.y, &cut.m_Region.m_Max.x, &cut.m_Region.m_Max.y,
-                      &cut.m_Pivot.x, &cut.m_Pivot.y, &cut.m_PixelsPerUnit,
-                      &cut.m_Border.m_Left, &cut.m_Border.m_Bottom, &cut.m_Border.m_Right, &cut.m_Border.m_Top,
-                      &cut.m_FrameSize.x, &cut.m_FrameSize.y, &cut.m_TrimOffset.x, &cut.m_TrimOffset.y};
+    return std::array{&cut.m_Region.m_Min.x,  &cut.m_Region.m_Min.y, &cut.m_Region.m_Max.x, &cut.m_Region.m_Max.y,
+                      &cut.m_Pivot.x,         &cut.m_Pivot.y,        &cut.m_PixelsPerUnit,  &cut.m_Border.m_Left,
+                      &cut.m_Border.m_Bottom, &cut.m_Border.m_Right, &cut.m_Border.m_Top,   &cut.m_FrameSize.x,
+                      &cut.m_FrameSize.y,     &cut.m_TrimOffset.x,   &cut.m_TrimOffset.y};
 }
 
 }  // namespace

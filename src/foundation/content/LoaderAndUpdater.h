@@ -17,7 +17,8 @@ class Text;
 /// Drives start-up from the loader scene: the manifest, the catalogues, the scene bundles, and then the interface.
 class LoaderAndUpdater : public Component {
 public:
-    COMPONENT(LoaderAndUpdater, Component, m_TextLoadingText, m_PercentAmount, m_ErrorText, m_PercentImage, m_ProgressBar, m_InterfaceLoader)
+    COMPONENT(LoaderAndUpdater, Component, m_TextLoadingText, m_PercentAmount, m_ErrorText, m_PercentImage,
+              m_ProgressBar, m_InterfaceLoader)
 
     static AssetRef<BundleManifest> m_AssetManifest;
     /// The bundle that DownloadAssetBundleSync opened last.

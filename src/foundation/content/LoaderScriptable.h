@@ -47,7 +47,8 @@ std::vector<AssetRef<T>> LoadFromAssetBundle(const BundleRef& bundle) {
     std::vector<AssetRef<T>> assets;
     for (const AssetRef<Asset>& asset : bundle->LoadAll()) {
         assets.push_back(std::dynamic_pointer_cast<T>(asset));
-        if (!assets.back()) throw BundleError(asset->Name() + " in " + bundle->Name() + " is not a " + std::string(T::kTypeName));
+        if (!assets.back())
+            throw BundleError(asset->Name() + " in " + bundle->Name() + " is not a " + std::string(T::kTypeName));
     }
     return assets;
 }
@@ -70,13 +71,15 @@ BundleAction StoreEach(Store store) {
 
 /// The body of most catalogue loaders.
 template <class T, class Store>
-Routine LoadCatalogue(Ref<Component> host, const char* bundleName, Store store, ProgressAction progress, ErrorAction error) {
+Routine LoadCatalogue(Ref<Component> host, const char* bundleName, Store store, ProgressAction progress,
+                      ErrorAction error) {
     return DownloadAssetBundle(host, bundleName, StoreEach<T>(store), std::move(progress), std::move(error));
 }
 
 /// The same, but a copy that is packaged with the application spares the download.
 template <class T, class Store>
-Routine LoadPackagedCatalogue(Ref<Component> host, const char* bundleName, Store store, ProgressAction progress, ErrorAction error) {
+Routine LoadPackagedCatalogue(Ref<Component> host, const char* bundleName, Store store, ProgressAction progress,
+                              ErrorAction error) {
     if (const auto packaged = LoadScriptable<T>(bundleName)) {
         for (const AssetRef<T>& asset : *packaged) std::invoke(store, asset);
         if (progress) progress(1);

@@ -29,7 +29,11 @@ const TrackedBundleVersionInfo TrackedBundleVersion::Version_0_4_0_Dev{"0.4.0.De
 const TrackedBundleVersionInfo TrackedBundleVersion::Version_0_4_1_Dev{"0.4.1.Dev", 24};
 
 const TrackedBundleVersion TrackedBundleVersion::Instance{
-    .history = {Version_Dev_0_1, Version_Dev_, Version_Dev_0_1_0, Version_0_1_0_Dev, Version_0_1_1_Dev, Version_0_1_3_Dev, Version_0_1_6_Dev, Version_0_1_10_Dev, Version_0_1_11_Dev, Version_0_1_12_Dev, Version_0_1_13_Dev, Version_0_1_14_Dev, Version_0_1_15_Dev, Version_0_1_16_Dev, Version_0_1_17_Dev, Version_0_1_19_Dev, Version_0_1_20_Dev, Version_1_0_Dev, Version_0_2_0_Dev, Version_0_2_1_Dev, Version_0_2_2_Dev, Version_0_3_0_Dev, Version_0_3_1_Dev, Version_0_4_0_Dev, Version_0_4_1_Dev},
+    .history = {Version_Dev_0_1,    Version_Dev_,       Version_Dev_0_1_0,  Version_0_1_0_Dev,  Version_0_1_1_Dev,
+                Version_0_1_3_Dev,  Version_0_1_6_Dev,  Version_0_1_10_Dev, Version_0_1_11_Dev, Version_0_1_12_Dev,
+                Version_0_1_13_Dev, Version_0_1_14_Dev, Version_0_1_15_Dev, Version_0_1_16_Dev, Version_0_1_17_Dev,
+                Version_0_1_19_Dev, Version_0_1_20_Dev, Version_1_0_Dev,    Version_0_2_0_Dev,  Version_0_2_1_Dev,
+                Version_0_2_2_Dev,  Version_0_3_0_Dev,  Version_0_3_1_Dev,  Version_0_4_0_Dev,  Version_0_4_1_Dev},
     .current = Version_0_1_1_Dev};
 
 }  // namespace ebrin

@@ -32,7 +32,8 @@ int TrackedBundleVersionInfo::DefaultCompareTo(const TrackedBundleVersionInfo* a
     return StringBasedCompareTo(*a, *b);
 }
 
-int TrackedBundleVersionInfo::StringBasedCompareTo(const TrackedBundleVersionInfo& a, const TrackedBundleVersionInfo& b) {
+int TrackedBundleVersionInfo::StringBasedCompareTo(const TrackedBundleVersionInfo& a,
+                                                   const TrackedBundleVersionInfo& b) {
     return SignOf(VersionNumbers(a.version) <=> VersionNumbers(b.version));
 }
 
@@ -46,7 +47,8 @@ std::size_t TrackedBundleVersionInfo::GetHashCode() const {
 
 std::weak_ordering TrackedBundleVersionInfo::operator<=>(std::string_view label) const {
     const auto byLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) <=> std::tolower(b); };
-    const auto order = std::lexicographical_compare_three_way(version.begin(), version.end(), label.begin(), label.end(), byLetter);
+    const auto order =
+        std::lexicographical_compare_three_way(version.begin(), version.end(), label.begin(), label.end(), byLetter);
     // Case only breaks a tie, and then small letters come first.
     return order != 0 ? order : label <=> version;
 }

@@ -36,7 +36,9 @@ struct TrackedBundleVersionInfo {
     std::size_t GetHashCode() const;
 
     bool operator==(const TrackedBundleVersionInfo& other) const { return compareTo(this, &other) == 0; }
-    std::weak_ordering operator<=>(const TrackedBundleVersionInfo& other) const { return compareTo(this, &other) <=> 0; }
+    std::weak_ordering operator<=>(const TrackedBundleVersionInfo& other) const {
+        return compareTo(this, &other) <=> 0;
+    }
 
     /// Against a text only the label counts, in dictionary order.
     bool operator==(std::string_view label) const { return version == label; }

@@ -3,6 +3,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/scene/format/AssetType.h"
+#include "foundation/content/LoaderScriptable.h"
 
 namespace ebrin {
 
@@ -16,6 +18,19 @@ std::map<std::string, GossipTextStructList, std::less<>> textsByName;
 
 std::map<eClientStrings, ScriptableString> ClientScriptableString::m_CacheTrads;
 ON_PROCESS_RESET(ClientScriptableString::m_CacheTrads.clear(), textsByName.clear());
+
+REGISTER_ASSET(ClientScriptableString);
+
+Routine ClientScriptableString::LoadScriptableString(Ref<Component> host, ProgressAction progress, ErrorAction error) {
+    Log::Info("Load ClientScriptableString");
+    const auto install = [](const BundleRef& bundle) {
+        const auto catalogues = LoaderScriptable::LoadFromAssetBundle<ClientScriptableString>(bundle);
+        if (catalogues.size() != 1) return Log::Info("Error in asset file");
+        catalogues.front()->Install();
+    };
+    return LoaderScriptable::DownloadAssetBundle(host, "scriptablestring", install, std::move(progress),
+                                                 std::move(error));
+}
 
 void ClientScriptableString::Install() const {
     for (const ScriptableLabel& label : m_Labels) textsByName[label.m_Name] = label.m_Texts;

@@ -102,7 +102,8 @@ PackedAsset MakeLooseSprite(std::string path, const Bitmap& picture, const Sprit
 
     // In place of a texture it names its group, and ends in a hash that spares the cache from reading the pixels.
     const PackedSprite sprite{
-        fmt::format("{}/{}/{}", EnumName(settings.m_Filter), ReplaceAll(settings.m_Atlas, " ", "-"), BundleHash(pixels)),
+        fmt::format("{}/{}/{}", EnumName(settings.m_Filter), ReplaceAll(settings.m_Atlas, " ", "-"),
+                    BundleHash(pixels)),
         {.m_Region = Rect::FromSize({}, size),
          .m_Pivot = settings.m_Pivot,
          .m_PixelsPerUnit = settings.m_UnitsPerWorldUnit * scale,
@@ -133,13 +134,14 @@ std::vector<PackedAsset> BuildAtlas(std::span<const PackedAsset> looseSprites, c
     std::vector<PackedAsset> assets;
     const std::vector<Vec2i> pageSizes = PlaceCells(cells);
     const std::string filter(Split(AtlasGroupOf(looseSprites.front()), '/').front());
-    for (const Vec2i pageSize : pageSizes) {
+    for (const Vec2i& pageSize : pageSizes) {
         Bitmap page(pageSize);
         for (const Cell* cell : cells) {
             if (cell->m_Page == assets.size()) DrawCell(*cell, page);
         }
         const std::vector<std::uint8_t> png = page.ToPng();
-        assets.push_back({fmt::format("{}-{}", texturePath, assets.size()), AssetKind::kTexture, filter, {png.begin(), png.end()}});
+        assets.push_back(
+            {fmt::format("{}-{}", texturePath, assets.size()), AssetKind::kTexture, filter, {png.begin(), png.end()}});
     }
 
     for (std::size_t i = 0; i < cuts.size(); ++i) {

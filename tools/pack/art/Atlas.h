@@ -19,7 +19,8 @@ PackedAsset MakeLooseSprite(std::string path, const Bitmap& picture, const Sprit
 /// Loose sprites for which this is the same may share a texture.
 std::string_view AtlasGroupOf(const PackedAsset& looseSprite);
 
-/// Lays the loose sprites of one group out on textures whose paths begin with `texturePath`. Gives those and the sprites.
+/// Lays the loose sprites of one group out on textures whose paths begin with `texturePath`. Gives those and the
+/// sprites.
 std::vector<PackedAsset> BuildAtlas(std::span<const PackedAsset> looseSprites, const std::string& texturePath);
 
 }  // namespace ebrin::pack

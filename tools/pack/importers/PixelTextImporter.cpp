@@ -2,6 +2,7 @@
 
 #include "engine/core/Strings.h"
 #include "pack/Import.h"
+#include "pack/SourceError.h"
 
 namespace ebrin::pack {
 namespace {
@@ -19,7 +20,9 @@ Bitmap PaintPixelText(Import& import, const PixelText& text, int scale) {
     const int width = static_cast<int>(text.m_Rows.front().size());
     Bitmap picture(Vec2i(width, text.m_Rows.size()) * scale);
     for (int y = 0; const std::string_view row : text.m_Rows) {
-        const auto fail = [&](std::string_view message) { import.Fail(import.LineAt(row.data() - import.Text().data()), message); };
+        const auto fail = [&](std::string_view message) {
+            import.Fail(LineAt(import.Text(), row.data() - import.Text().data()), message);
+        };
         if (std::ssize(row) != width) fail(fmt::format("this row has {} pixels, the first has {}", row.size(), width));
         for (int x = 0; x < width; ++x) {
             if (row[x] == kClearPixel) continue;

@@ -30,13 +30,14 @@ void ImportScene(Import& import) {
     const std::string_view root = source.document_element().name();
     if (root == "theme") return;
 
-    std::string expanded = ExpandScene(import.File(), kWholeTheme, [&](const std::string& file) -> std::optional<std::string> {
-        if (file == kWholeTheme) return WholeTheme(import);
-        if (file == import.File()) return import.Text();
-        const std::vector<std::string> alike = import.FilesUnder(file);
-        if (alike.empty() || alike.front() != file) return std::nullopt;
-        return import.Include(file);
-    });
+    std::string expanded =
+        ExpandScene(import.File(), kWholeTheme, [&](const std::string& file) -> std::optional<std::string> {
+            if (file == kWholeTheme) return WholeTheme(import);
+            if (file == import.File()) return import.Text();
+            const std::vector<std::string> alike = import.FilesUnder(file);
+            if (alike.empty() || alike.front() != file) return std::nullopt;
+            return import.Include(file);
+        });
 
     const bool isScene = root == "scene";
     import.Add({.m_Path = isScene ? import.File() : import.AssetPath(),

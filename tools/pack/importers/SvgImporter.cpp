@@ -37,8 +37,7 @@ private:
         if (isNew) {
             const std::string text = m_Import.Colors().Apply(m_Import.Read(file));
             if (const pugi::xml_parse_result result = document->second.load_string(text.c_str()); !result) {
-                const auto lines = Split(std::string_view(text).substr(0, result.offset), '\n');
-                throw SourceError(file, static_cast<int>(lines.size()), result.description());
+                throw SourceError(file, LineAt(text, result.offset), result.description());
             }
         }
         return document->second.document_element();
@@ -46,12 +45,14 @@ private:
 
     void AddSprite(const std::string& path, pugi::xml_node drawing) {
         Settings settings = m_Import.FolderSettings();
-        settings.Set("viewBox", fmt::format("0 0 {} {}", m_Root.attribute("width").as_float(), m_Root.attribute("height").as_float()));
+        settings.Set("viewBox", fmt::format("0 0 {} {}", m_Root.attribute("width").as_float(),
+                                            m_Root.attribute("height").as_float()));
         for (const pugi::xml_node node : {m_Root, drawing}) {
             for (const pugi::xml_attribute attribute : node.attributes()) {
                 std::string_view name = attribute.name();
                 if (name == "viewBox") settings.Set(name, ReplaceAll(attribute.value(), ",", " "));
-                if (name.starts_with(kSvgSettingPrefix)) settings.Set(name.substr(kSvgSettingPrefix.size()), attribute.value());
+                if (name.starts_with(kSvgSettingPrefix))
+                    settings.Set(name.substr(kSvgSettingPrefix.size()), attribute.value());
             }
         }
 
@@ -68,12 +69,16 @@ private:
         pugi::xml_document flat;
         pugi::xml_node group = flat.append_child("g");
         CopyAttributes(m_Root, group);
-        if (drawing == m_Root) CopyChildren(drawing, group, 0); else CopyElement(drawing, group, 0);
+        if (drawing == m_Root)
+            CopyChildren(drawing, group, 0);
+        else
+            CopyElement(drawing, group, 0);
 
         // The rasteriser wants a gradient before the shape that is filled with it.
         pugi::xml_node definitions = flat.prepend_child("defs");
         for (const auto& [file, document] : m_Documents) {
-            for (const auto& gradient : document.select_nodes("/*/linearGradient | /*/radialGradient | //defs/linearGradient | //defs/radialGradient")) {
+            for (const auto& gradient : document.select_nodes(
+                     "/*/linearGradient | /*/radialGradient | //defs/linearGradient | //defs/radialGradient")) {
                 definitions.append_copy(gradient.node());
             }
         }
@@ -102,7 +107,8 @@ private:
 
         if (useDepth == kMaxUseDepth) throw std::runtime_error("a <use> leads back to itself");
         pugi::xml_node shifted = copy.append_child("g");
-        const std::string shift = fmt::format("translate({} {})", element.attribute("x").as_float(), element.attribute("y").as_float());
+        const std::string shift =
+            fmt::format("translate({} {})", element.attribute("x").as_float(), element.attribute("y").as_float());
         shifted.append_attribute("transform") = shift.c_str();
         CopyElement(TargetOf(element), shifted, useDepth + 1);
     }
@@ -111,8 +117,10 @@ private:
         const std::string_view link = use.attribute("href").as_string(use.attribute("xlink:href").value());
         const auto fileAndId = Split(link, '#');
         const pugi::xml_node scope = fileAndId.front().empty() ? use.root() : RootOf(std::string(fileAndId.front()));
-        const pugi::xml_node target = scope.find_node([&](pugi::xml_node node) { return node.attribute("id").value() == fileAndId.back(); });
-        if (!target || fileAndId.size() != 2) throw std::runtime_error(fmt::format("<use> leads to nothing: \"{}\"", link));
+        const pugi::xml_node target =
+            scope.find_node([&](pugi::xml_node node) { return node.attribute("id").value() == fileAndId.back(); });
+        if (!target || fileAndId.size() != 2)
+            throw std::runtime_error(fmt::format("<use> leads to nothing: \"{}\"", link));
         return target;
     }
 

@@ -40,7 +40,8 @@ std::map<std::string, Names> DirectDependencies(const ContentSet& content) {
             const std::string& bundle = content.at(reference).m_Bundle;
             if (bundle == item.m_Bundle || bundle == Content::kBuiltInBundle) continue;
             if (bundle.starts_with(kSceneFolder)) {
-                errors.push_back(fmt::format("{}: {} is closed with its scene; move it out of {}", item.m_Source, reference, kSceneFolder));
+                errors.push_back(fmt::format("{}: {} is closed with its scene; move it out of {}", item.m_Source,
+                                             reference, kSceneFolder));
             }
             if (item.m_Bundle != Content::kBuiltInBundle) dependencies[item.m_Bundle].insert(bundle);
         }
@@ -60,7 +61,8 @@ void MergeCycles(ContentSet& content, BundlePlan& plan) {
     for (auto& [path, item] : content) {
         const std::string home = item.m_Bundle;
         if (!needs[home].contains(home)) continue;
-        const auto first = std::ranges::find_if(needs[home], [&](const std::string& other) { return needs[other].contains(home); });
+        const auto first =
+            std::ranges::find_if(needs[home], [&](const std::string& other) { return needs[other].contains(home); });
         item.m_Bundle = "linked/" + ReplaceAll(*first, "/", "-");
         plan[home].m_Dependencies.insert(item.m_Bundle);
         if (std::exchange(item.m_Packed.m_Listed, false)) {
@@ -78,7 +80,8 @@ void CompleteBuiltIn(ContentSet& content, BundlePlan& plan) {
         own.insert(path);
     }
     PlannedBundle& builtIn = plan[Content::kBuiltInBundle];
-    for (const std::string& path : ReachableFrom(own, [&](const std::string& from) -> const Names& { return content.at(from).m_References; })) {
+    for (const std::string& path :
+         ReachableFrom(own, [&](const std::string& from) -> const Names& { return content.at(from).m_References; })) {
         if (!own.contains(path)) builtIn.m_Assets.emplace_back(content.at(path).m_Packed).m_Listed = false;
     }
 }

@@ -35,7 +35,8 @@ public:
         // Data comes first, because it holds the texts that layouts name.
         for (const bool layouts : {false, true}) {
             for (auto& [path, item] : m_Content) {
-                const bool isOurOwnWork = item.m_Packed.m_Kind == AssetKind::kSprite || item.m_Packed.m_Kind == AssetKind::kTexture;
+                const bool isOurOwnWork =
+                    item.m_Packed.m_Kind == AssetKind::kSprite || item.m_Packed.m_Kind == AssetKind::kTexture;
                 if (!item.m_IsFragment && !isOurOwnWork && IsLayout(item.m_Packed) == layouts) TryToLoad(item);
             }
         }
@@ -74,7 +75,9 @@ private:
         } catch (const std::exception& mistake) {
             state.m_Failed = true;
             const bool namesItsLine = std::string_view(mistake.what()).find(".xml:") != std::string_view::npos;
-            m_Errors.push_back(namesItsLine ? mistake.what() : fmt::format("{}: {}: {}", item.m_Source, LastPathPart(item.m_Packed.m_Path), mistake.what()));
+            m_Errors.push_back(namesItsLine ? mistake.what()
+                                            : fmt::format("{}: {}: {}", item.m_Source,
+                                                          LastPathPart(item.m_Packed.m_Path), mistake.what()));
         }
         m_Loading = outer;
         return !state.m_Failed;
@@ -94,7 +97,8 @@ private:
             if (!IsTextKey(value) || ClientScriptableString::FindTexts(value.substr(1))) continue;
             pugi::xml_node element = found.parent();
             while (element.parent() && !element.attribute(markup::kSource)) element = element.parent();
-            m_Errors.push_back(fmt::format("{}: unknown string key {}", element.attribute(markup::kSource).value(), value));
+            m_Errors.push_back(
+                fmt::format("{}: unknown string key {}", element.attribute(markup::kSource).value(), value));
         }
     }
 
@@ -109,7 +113,8 @@ private:
 void CheckContent(ContentSet& content) {
     ContentChecker checker(content);
     checker.CheckAll();
-    std::erase_if(content, [&](const auto& entry) { return entry.second.m_IsFragment && !checker.WasLoaded(entry.second); });
+    std::erase_if(content,
+                  [&](const auto& entry) { return entry.second.m_IsFragment && !checker.WasLoaded(entry.second); });
 }
 
 }  // namespace ebrin::pack

@@ -83,7 +83,8 @@ void RunSourceJob(SourceJob& job, const SourceTree& sources, const BuildCache& c
     if (!import.MayBeCached() || !job.m_Error.empty()) return;
 
     std::vector<PackedAsset> record = job.m_Assets;
-    for (const std::string& file : import.FilesRead()) record.push_back({file, kFileReadKind, HashOfSource(sources, file)});
+    for (const std::string& file : import.FilesRead())
+        record.push_back({file, kFileReadKind, HashOfSource(sources, file)});
     cache.Store(key, BundleArchive::Write(record));
 }
 
@@ -101,7 +102,8 @@ void RunAtlasJob(AtlasJob& job, const BuildCache& cache) {
         looseSprites.push_back(source->m_Cached ? source->m_Cached->Read(*sprite) : *sprite);
     }
     // Named for what it holds, so that a sprite never meets the texture of another version of the content.
-    job.m_Assets = BuildAtlas(looseSprites, PackedSprite::kTextureFolder + BundleHash(contents).substr(0, kAtlasNameDigits));
+    job.m_Assets =
+        BuildAtlas(looseSprites, PackedSprite::kTextureFolder + BundleHash(contents).substr(0, kAtlasNameDigits));
     cache.Store(key, BundleArchive::Write(job.m_Assets));
 }
 
@@ -118,7 +120,8 @@ std::vector<AtlasJob> CollectItems(std::vector<SourceJob>& jobs, ContentSet& con
 
         for (PackedAsset& asset : job.m_Assets) {
             ContentItem& item = content[asset.m_Path];
-            if (!item.m_Source.empty()) errors.push_back(fmt::format("{}: {} also makes {}", job.m_File, item.m_Source, asset.m_Path));
+            if (!item.m_Source.empty())
+                errors.push_back(fmt::format("{}: {} also makes {}", job.m_File, item.m_Source, asset.m_Path));
             item.m_Source = job.m_File;
             item.m_Bundle = BundleNameOf(asset.m_Path);
             item.m_IsFragment = isFragment;
@@ -155,7 +158,8 @@ ContentSet ImportSources(const SourceTree& sources, const BuildCache& cache) {
         for (PackedAsset& asset : atlas.m_Assets) {
             ContentItem& item = content[asset.m_Path];
             item.m_Bundle = atlas.m_Bundle;
-            if (asset.m_Kind == AssetKind::kSprite) item.m_References.emplace(PackedSprite::TexturePathOf(asset.m_Details));
+            if (asset.m_Kind == AssetKind::kSprite)
+                item.m_References.emplace(PackedSprite::TexturePathOf(asset.m_Details));
             item.m_Packed = std::move(asset);
         }
     }

@@ -61,7 +61,8 @@ void RemoveFormerBundles(const fs::path& folder, const BundlePlan& plan) {
 }  // namespace
 
 int WriteBundles(const BundlePlan& plan, const BuildCache& cache, const fs::path& served, const fs::path& packaged) {
-    std::atomic<int> changed = WriteIfChanged(packaged / Content::kBuiltInBundle, ArchiveOf(plan.at(Content::kBuiltInBundle), cache));
+    std::atomic<int> changed =
+        WriteIfChanged(packaged / Content::kBuiltInBundle, ArchiveOf(plan.at(Content::kBuiltInBundle), cache));
 
     std::vector<BundleManifest::Entry> entries;
     for (const auto& [name, bundle] : plan) {

@@ -1,0 +1,23 @@
+#include "app/CatalogueLoaders.h"
+
+#include "foundation/catalogues/ClientScriptableBoutiqueItem.h"
+#include "foundation/catalogues/ClientScriptableIncantation.h"
+#include "foundation/catalogues/ClientScriptableItem.h"
+#include "foundation/catalogues/ClientScriptablePortrait.h"
+#include "foundation/catalogues/ScriptableSkillsTree.h"
+#include "foundation/catalogues/ScriptableSummonList.h"
+#include "foundation/config/ScriptableConfig.h"
+#include "foundation/text/ClientScriptableString.h"
+
+namespace ebrin {
+
+std::vector<CatalogueLoader> CatalogueLoaders() {
+    return {
+        ClientScriptableIncantation::LoadScriptable,  ClientScriptableItem::LoadScriptable,
+        ClientScriptablePortrait::LoadScriptable,     ScriptableConfig::LoadScriptable,
+        ScriptableSkillsTree::LoadScriptable,         ScriptableSummonList::LoadScriptable,
+        ClientScriptableString::LoadScriptableString, ClientScriptableBoutiqueItem::LoadScriptableBoutiqueItems,
+    };
+}
+
+}  // namespace ebrin

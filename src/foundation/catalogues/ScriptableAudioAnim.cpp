@@ -1,0 +1,10 @@
+#include "foundation/catalogues/ScriptableAudioAnim.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/format/AssetType.h"
+
+namespace ebrin {
+
+REGISTER_ASSET(ScriptableAudioAnim);
+
+}  // namespace ebrin
