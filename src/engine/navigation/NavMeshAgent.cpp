@@ -1,0 +1,30 @@
+#include "engine/navigation/NavMeshAgent.h"
+
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/scene/Register.h"
+
+namespace ebrin {
+
+REGISTER_COMPONENT(NavMeshAgent);
+
+void NavMeshAgent::OnEnable() {
+    m_ObjectPosition = Object().Position2D();
+    Place(World::Get<NavigationSystem>().Mesh(), m_ObjectPosition);
+}
+
+void NavMeshAgent::OnDisable() {
+    Place(nullptr, Position());
+}
+
+void NavMeshAgent::Step(const std::shared_ptr<NavMesh>& mesh) {
+    if (Object().Position2D() != m_ObjectPosition) {
+        Place(mesh, Object().Position2D());
+    } else if (mesh.get() != Mesh()) {
+        Place(mesh, Position());
+    }
+    Advance(Time::Delta());
+    if (Position() != m_ObjectPosition) Object().SetPosition(Position());
+    m_ObjectPosition = Object().Position2D();
+}
+
+}  // namespace ebrin
