@@ -5,6 +5,7 @@
 
 #include <glm/vec4.hpp>
 
+#include "engine/animation/Picture.h"
 #include "engine/core/Ref.h"
 
 namespace ebrin {
@@ -69,6 +70,7 @@ private:
 
     const AnimationTrack* m_Track;
     Ref<SceneObject> m_Object;
+    Picture m_Picture;
     Value m_Rest;
     Value m_Written;
 };

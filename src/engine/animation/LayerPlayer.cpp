@@ -77,6 +77,7 @@ void LayerPlayer::Enter(int state) {
 
 void LayerPlayer::Stop() {
     m_State = nullptr;
+    m_Picture.SetMirrored(false);
     RestoreTracks();
 }
 
