@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/ProcessState.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Folders.h"
@@ -63,6 +64,7 @@ int TestLog::Count(std::string_view text) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
+    ebrin::Audio::UseDevice(false);
     testing::InitGoogleMock(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ebrin::FreshProcess);
     ebrin::Log::SetSink(ebrin::Capture);

@@ -132,7 +132,8 @@ void AnimationEvent::Send(const SceneObject& object) const {
         receiver = FindOfType(*above, *m_Receiver);
     }
     if (!receiver) {
-        object.Search(Inactive::Skip, [&](const SceneObject& below) { return receiver = FindOfType(below, *m_Receiver); });
+        object.Search(Inactive::Skip,
+                      [&](const SceneObject& below) { return receiver = FindOfType(below, *m_Receiver); });
     }
     if (receiver) Guarded(receiver, [&] { m_Handler->m_Call(*receiver, m_Argument); });
 }
@@ -157,7 +158,8 @@ void AnimatorController::OnLoaded() {
         if (layer.m_Facing.size() != 2 && (layer.m_Turns || !layer.m_Facing.empty())) {
             throw ContentError("a facing is two parameters");
         }
-        for (const std::string& name : layer.m_Facing) layer.m_FacingParameters.push_back(RequireParameter(*this, name));
+        for (const std::string& name : layer.m_Facing)
+            layer.m_FacingParameters.push_back(RequireParameter(*this, name));
         for (AnimatorState& state : layer.m_States) PrepareState(*this, layer, state);
         for (const std::string& text : layer.m_Transitions) layer.m_Rules.push_back(ReadTransition(*this, layer, text));
     }

@@ -41,7 +41,8 @@ private:
 /// Shows the intensity as a whole number that pops up, rises and fades.
 class FeedbackText : public FeedbackStep {
 public:
-    COMPONENT(FeedbackText, FeedbackStep, m_Prefix, m_Suffix, m_Font, m_FontSize, m_Color, m_Rise, m_Scatter, m_Lifetime)
+    COMPONENT(FeedbackText, FeedbackStep, m_Prefix, m_Suffix, m_Font, m_FontSize, m_Color, m_Rise, m_Scatter,
+              m_Lifetime)
 
     void Play(Vec3 position, float intensity) override;
 
