@@ -101,6 +101,12 @@ struct Aura {
            m_CasterNetID, m_Passive, m_Rank)
 
     eAuraType Type() const { return eAuraType{m_AuraType}; }
+
+    /// In seconds; -1 for a passive aura.
+    float DurationRemaining() const;
+    /// From 1 at its beginning to 0 at its end. Not clamped, and not finite for an aura without a length.
+    float DurationRemainingPct() const;
+    float NextTickRemaining() const;
 };
 
 }  // namespace ebrin

@@ -1,6 +1,7 @@
 #include "foundation/records/BoutiqueItem.h"
 
 #include "engine/core/ProcessState.h"
+#include "foundation/catalogues/ClientScriptableBoutiqueItem.h"
 
 namespace ebrin {
 
@@ -11,6 +12,10 @@ ON_PROCESS_RESET(BoutiqueItem::m_DictBoutique.clear(), BoutiqueItem::m_DictPass.
 const BoutiqueItem* BoutiqueItem::GetBoutiqueItemTemplate(std::uint32_t id) {
     const auto found = m_DictBoutique.find(id);
     return found == m_DictBoutique.end() ? nullptr : &found->second;
+}
+
+AssetRef<Sprite> BoutiqueItem::GetIconItem(std::uint32_t id) {
+    return ClientScriptableBoutiqueItem::GetClientScriptableItem(id).m_Icon;
 }
 
 }  // namespace ebrin

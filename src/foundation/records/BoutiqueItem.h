@@ -3,9 +3,12 @@
 #include <cstdint>
 #include <map>
 
+#include "engine/core/Asset.h"
 #include "foundation/text/GossipText.h"
 
 namespace ebrin {
+
+class Sprite;
 
 enum class eTypeItemBoutique : std::uint8_t { Apparence, Consumable, Mount, Utilitarian, Pet, Service, MAX };
 enum class eVisual : std::int32_t { None, Weapon, Stuff, Chromas, Other };
@@ -38,6 +41,9 @@ struct BoutiqueItem {
     static std::map<std::uint32_t, BoutiqueItem> m_DictPass;
 
     static const BoutiqueItem* GetBoutiqueItemTemplate(std::uint32_t id);
+
+    /// Null for an id without a visual.
+    static AssetRef<Sprite> GetIconItem(std::uint32_t id);
 };
 
 }  // namespace ebrin

@@ -1,5 +1,8 @@
 #include "foundation/records/Item.h"
 
+#include "engine/core/Log.h"
+#include "foundation/catalogues/ClientScriptableItem.h"
+
 namespace ebrin {
 
 eWeaponType Item::WeaponType() const {
@@ -22,6 +25,17 @@ eEquipmentIndex Item::EquipmentIndex() const {
 bool Item::CanUpgrade() const {
     const ItemEquipmentData data = EquipmentData();
     return std::int64_t{data.m_Tier} - data.m_BaseTier < kMaxUpgrades;
+}
+
+AssetRef<ClientScriptableItem> Item::ClientTemplate() const {
+    if (m_ItemVisualId < 0) return nullptr;
+    return ClientScriptableItem::GetClientScriptableItem(static_cast<std::uint16_t>(m_ItemVisualId));
+}
+
+AssetRef<Sprite> Item::icon() const {
+    if (const auto visual = ClientTemplate()) return visual->m_Icon;
+    Log::Info("<---- NO CLIENTTEMPLATE FOR ITEM {} ---->", m_Id);
+    return nullptr;
 }
 
 std::string Item::ToolTip() const {

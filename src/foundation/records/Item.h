@@ -2,11 +2,15 @@
 
 #include <cstdint>
 
+#include "engine/core/Asset.h"
 #include "foundation/records/ItemDatas.h"
 #include "foundation/records/ItemKinds.h"
 #include "foundation/text/GossipText.h"
 
 namespace ebrin {
+
+class ClientScriptableItem;
+class Sprite;
 
 struct Item {
     static constexpr int kFirstEquipmentSlot = 6;
@@ -59,6 +63,10 @@ struct Item {
     /// Items do not wear out.
     float DurabilityPct() const { return 1; }
     bool CanUpgrade() const;
+
+    /// Null for an item without a visual. For that, icon() also logs a line.
+    AssetRef<ClientScriptableItem> ClientTemplate() const;
+    AssetRef<Sprite> icon() const;
 
     /// The name and, below it, the description.
     std::string ToolTip() const;

@@ -28,6 +28,15 @@ struct Skill {
     std::uint8_t Rank() const { return m_Rank; }
     float applyTime() const { return MillisecondsToSeconds(m_ApplyTime); }
     void ResetCastTime() { m_CastTimeEnd = m_ApplyTimeLaunch = 0; }
+
+    // In seconds, and 0 once the stamp has passed.
+    double CastTimeRemaining() const;
+    double CooldownRemaining() const;
+    double ApplyRemaining() const;
+
+    float ApplyTimePct() const { return static_cast<float>(ApplyRemaining()) / applyTime(); }
+    bool IsCasting() const { return CastTimeRemaining() > 0; }
+    bool IsReady() const { return CooldownRemaining() == 0; }
 };
 
 }  // namespace ebrin

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/format/Bind.h"
+#include "foundation/catalogues/ClientScriptableItem.h"
 #include "foundation/records/Aura.h"
 #include "foundation/records/EquipmentSlots.h"
 #include "foundation/records/Look.h"
@@ -9,6 +10,8 @@
 #include "foundation/records/Quest.h"
 #include "foundation/records/Social.h"
 #include "foundation/text/Language.h"
+#include "tests/support/MapLinkTest.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/WorldTest.h"
 
 namespace ebrin {
@@ -73,6 +76,37 @@ TEST(Item, UpgradesStopFourTiersAboveTheBase) {
     EXPECT_TRUE(canUpgrade(5, 2));
     EXPECT_FALSE(canUpgrade(6, 2));
     EXPECT_FALSE(canUpgrade(INT32_MAX, INT32_MIN));
+}
+
+TEST(Item, ANegativeVisualIdNeverWrapsToACatalogueEntry) {
+    const auto visual = std::make_shared<ClientScriptableItem>();
+    visual->m_Id = UINT16_MAX;
+    ClientScriptableItem::AddClientScriptableItem(visual);
+
+    EXPECT_EQ(Item{.m_ItemVisualId = UINT16_MAX}.ClientTemplate(), visual);
+    EXPECT_FALSE((Item{.m_Id = 12, .m_ItemVisualId = -1}.icon()));
+    EXPECT_EQ(TestLog::Count("<---- NO CLIENTTEMPLATE FOR ITEM 12 ---->"), 1);
+}
+
+using Stamps = MapLinkTest;
+
+TEST_F(Stamps, CountDownInNetworkTime) {
+    const Skill skill{.m_CastTimeEnd = 106, .m_CooldownEnd = 112};
+    Aura aura{.m_DurationBegin = 100, .m_DurationEnd = 110, .m_NextTick = 107};
+
+    SetNetworkTime(105);
+    EXPECT_TRUE(skill.IsCasting());
+    EXPECT_FALSE(skill.IsReady());
+    EXPECT_FLOAT_EQ(aura.DurationRemaining(), 5);
+    EXPECT_FLOAT_EQ(aura.NextTickRemaining(), 2);
+
+    SetNetworkTime(112);
+    EXPECT_EQ(skill.CastTimeRemaining(), 0);
+    EXPECT_TRUE(skill.IsReady());
+    EXPECT_EQ(aura.DurationRemaining(), 0);
+    EXPECT_FLOAT_EQ(aura.DurationRemainingPct(), -0.2f);
+    aura.m_Passive = true;
+    EXPECT_EQ(aura.DurationRemaining(), -1);
 }
 
 TEST(ItemPrices, MatchByKindAndValueWhateverTheSymbol) {
