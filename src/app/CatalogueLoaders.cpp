@@ -7,16 +7,28 @@
 #include "foundation/catalogues/ScriptableSkillsTree.h"
 #include "foundation/catalogues/ScriptableSummonList.h"
 #include "foundation/config/ScriptableConfig.h"
+#include "foundation/look/BodyPartTemplate.h"
+#include "foundation/look/ClientSpriteSkin.h"
+#include "foundation/look/ClientSpriteWeapon.h"
+#include "foundation/look/CompressedSwapColors.h"
 #include "foundation/text/ClientScriptableString.h"
 
 namespace ebrin {
 
 std::vector<CatalogueLoader> CatalogueLoaders() {
     return {
-        ClientScriptableIncantation::LoadScriptable,  ClientScriptableItem::LoadScriptable,
-        ClientScriptablePortrait::LoadScriptable,     ScriptableConfig::LoadScriptable,
-        ScriptableSkillsTree::LoadScriptable,         ScriptableSummonList::LoadScriptable,
-        ClientScriptableString::LoadScriptableString, ClientScriptableBoutiqueItem::LoadScriptableBoutiqueItems,
+        BodyPartTemplate::LoadScriptable,
+        ClientScriptableIncantation::LoadScriptable,
+        ClientScriptableItem::LoadScriptable,
+        ClientScriptablePortrait::LoadScriptable,
+        CompressedSwapColors::LoadScriptable,
+        ClientSpriteSkin::LoadScriptable,
+        ScriptableConfig::LoadScriptable,
+        ScriptableSkillsTree::LoadScriptable,
+        ScriptableSummonList::LoadScriptable,
+        ClientScriptableString::LoadScriptableString,
+        ClientScriptableBoutiqueItem::LoadScriptableBoutiqueItems,
+        ClientSpriteWeapon::LoadScriptable,
     };
 }
 

@@ -27,6 +27,7 @@ void ClientScriptableItem::LoadScriptableSync() {
 }
 
 void ClientScriptableItem::AddClientScriptableItem(const AssetRef<ClientScriptableItem>& item) {
+    item->m_EquipmentTemplate.Init();
     m_ScriptableItems[item->m_Id] = item;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Fields.h"
 #include "foundation/content/CatalogueLoader.h"
+#include "foundation/look/ClientEquipmentTemplate.h"
 
 namespace ebrin {
 
@@ -16,7 +17,21 @@ class ClientScriptableItem : public Asset {
 public:
     std::uint16_t m_Id = 0;
     AssetRef<Sprite> m_Icon;
-    FIELDS(ClientScriptableItem, m_Id, m_Icon)
+    ClientEquipmentTemplate m_EquipmentTemplate;
+    FIELDS(ClientScriptableItem, m_Id, m_Icon, m_EquipmentTemplate)
+
+    void IncrLoader() { m_EquipmentTemplate.IncrementalLoader(); }
+    void DesincrLoader() { m_EquipmentTemplate.DesincrementalLoader(); }
+
+    EquipmentTexture GetEquipmentTextureForCategory(EquipmentVisualIndex slot) const {
+        return m_EquipmentTemplate.GetEquipmentTextureForCategory(slot);
+    }
+    Routine LoadEquipmentTextureForCategory(Ref<Component> host, EquipmentVisualIndex slot) {
+        return m_EquipmentTemplate.LoadEquipmentTextureForCategory(host, slot);
+    }
+    void LoadEquipmentTextureForCategorySync(EquipmentVisualIndex slot) {
+        m_EquipmentTemplate.LoadEquipmentTextureForCategorySync(slot);
+    }
 
     static Routine LoadScriptable(Ref<Component> host, ProgressAction progress, ErrorAction error);
     static void LoadScriptableSync();

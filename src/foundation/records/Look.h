@@ -1,11 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/Fields.h"
 #include "foundation/records/ItemKinds.h"
 
 namespace ebrin {
+
+class BodyPartTemplate;
+class Component;
+class Routine;
+template <class T>
+class Ref;
+template <class Category>
+struct LayerTexture;
 
 enum class eRace : std::int8_t { Fox, Human, Lezard, Pig, Cat, MAX };
 
@@ -71,6 +80,18 @@ struct BodyPart {
     bool m_Display = false;
     BodyPartIndex m_Category = BodyPartIndex::None;
     FIELDS(BodyPart, m_Id, m_Display, m_Category)
+
+    bool TemplateExists() const;
+
+    // These need foundation/look/BodyPartTemplate.h, and throw when the template does not exist.
+    std::shared_ptr<BodyPartTemplate> Template() const;
+    LayerTexture<BodyPartIndex> Textures() const;
+    void IncrLoader() const;
+    void DesincrLoader() const;
+    void ClearAssetBundle() const;
+    Routine LoadTextures(Ref<Component> runner) const;
+    void LoadTexturesSync() const;
+    void UnLoadTextures() const;
 };
 
 enum class EquipmentVisualIndex : std::int8_t {

@@ -26,6 +26,10 @@ enum class AnimationType : std::int8_t {
     LaunchSpellNegatif
 };
 
+/// Of a player's sprites: how many of the kinds above are drawn, and with how many frames each.
+inline constexpr int kAnimationLines = 12;
+inline constexpr int kFramesPerClip = 8;
+
 enum class eSpeedState : std::uint8_t { Walking, Sprinting };
 
 enum class MovementType : std::uint8_t { NORMAL, KNOCKBACK };
