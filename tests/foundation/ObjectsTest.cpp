@@ -1,4 +1,6 @@
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Register.h"
+#include "foundation/geometry/Distances.h"
 #include "foundation/runtime/Objects.h"
 #include "tests/support/WorldTest.h"
 
@@ -32,6 +34,15 @@ TEST_F(ObjectsTest, HooksAreThoseOfTheNamedClassWithThePrefix) {
     EXPECT_EQ(std::exchange(target->m_Calls, ""), "own1");
     Utils::InvokeMany<HookedFurther>(*target, "Update_", 2);
     EXPECT_EQ(target->m_Calls, "derived own2");
+}
+
+TEST_F(ObjectsTest, TheDistanceOfTwoBodiesIsTheGapBetweenTheirBoxes) {
+    const auto a = Spawn<CircleCollider2D>();
+    const auto b = Spawn<CircleCollider2D>();
+    b->Object().SetPosition(Vec2(4, 5));
+    EXPECT_FLOAT_EQ(Utils::ClosestDistance(*a, *b), 5);
+    b->Object().SetPosition(Vec2(0.9f, 0.9f));
+    EXPECT_EQ(Utils::ClosestDistance(*a, *b), 0);
 }
 
 }  // namespace ebrin

@@ -1,5 +1,6 @@
 #include "foundation/catalogues/ClientScriptableBoutiqueItem.h"
 
+#include "engine/animation/AnimatorController.h"
 #include "engine/core/ProcessState.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/format/AssetType.h"

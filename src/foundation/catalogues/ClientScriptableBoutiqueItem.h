@@ -10,12 +10,15 @@
 
 namespace ebrin {
 
+class AnimatorController;
 class Sprite;
 
 struct BoutiqueItemClient {
     std::uint32_t m_Id = 0;
     AssetRef<Sprite> m_Icon;
-    FIELDS(BoutiqueItemClient, m_Id, m_Icon)
+    /// The animated preview, if it has one.
+    AssetRef<AnimatorController> m_Gif;
+    FIELDS(BoutiqueItemClient, m_Id, m_Icon, m_Gif)
 };
 
 /// How entries of the boutique look.

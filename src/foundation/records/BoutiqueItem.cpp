@@ -18,4 +18,8 @@ AssetRef<Sprite> BoutiqueItem::GetIconItem(std::uint32_t id) {
     return ClientScriptableBoutiqueItem::GetClientScriptableItem(id).m_Icon;
 }
 
+AssetRef<AnimatorController> BoutiqueItem::GetAnimator(std::uint32_t id) {
+    return ClientScriptableBoutiqueItem::GetClientScriptableItem(id).m_Gif;
+}
+
 }  // namespace ebrin

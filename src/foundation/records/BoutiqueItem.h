@@ -8,6 +8,7 @@
 
 namespace ebrin {
 
+class AnimatorController;
 class Sprite;
 
 enum class eTypeItemBoutique : std::uint8_t { Apparence, Consumable, Mount, Utilitarian, Pet, Service, MAX };
@@ -44,6 +45,8 @@ struct BoutiqueItem {
 
     /// Null for an id without a visual.
     static AssetRef<Sprite> GetIconItem(std::uint32_t id);
+    static AssetRef<AnimatorController> GetAnimator(std::uint32_t id);
+    static bool HasAnimator(std::uint32_t id) { return GetAnimator(id) != nullptr; }
 };
 
 }  // namespace ebrin
