@@ -1,5 +1,6 @@
 #include "engine/net/NetworkBehaviour.h"
 
+#include "engine/net/link/NetworkServer.h"
 #include "engine/net/sync/RemoteMethod.h"
 #include "engine/net/sync/SyncLayout.h"
 #include "engine/scene/Register.h"
@@ -22,6 +23,13 @@ void NetworkBehaviour::ReadSyncState(NetworkReader& reader, bool initialState) {
 const RemoteMethod* NetworkBehaviour::FindMethod(std::uint32_t hash) const {
     const auto found = std::ranges::find(m_Methods, hash, &RemoteMethod::Hash);
     return found == m_Methods.end() ? nullptr : *found;
+}
+
+void NetworkBehaviour::RebuildObserversEvery(float seconds) {
+    m_Rebuilding.Stop();
+    m_Rebuilding = CallEvery(seconds, seconds, [this] {
+        if (IsServer()) m_Identity->Server()->RebuildObservers(*m_Identity);
+    });
 }
 
 SyncLayout& NetworkBehaviour::Layout() {

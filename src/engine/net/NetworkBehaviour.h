@@ -57,6 +57,9 @@ protected:
     /// The server has ordered the object destroyed.
     virtual void OnNetworkDestroy() {}
 
+    /// For an interest rule, for as long as its object is spawned on a server.
+    void RebuildObserversEvery(float seconds);
+
 private:
     friend class NetworkClient;
     friend class NetworkIdentity;
@@ -73,6 +76,7 @@ private:
     std::unique_ptr<SyncLayout> m_Layout;
     bool m_IsDirty = false;
     double m_LastSyncTime = 0;
+    RoutineHandle m_Rebuilding;
 };
 
 }  // namespace ebrin

@@ -1,7 +1,7 @@
 #include "net/interest/NetworkProximityGridChecker.h"
 
 #include "engine/core/ProcessState.h"
-#include "engine/net/link/NetworkServer.h"
+#include "engine/net/link/NetworkConnection.h"
 #include "engine/render/world/Renderer.h"
 #include "engine/scene/Register.h"
 
@@ -27,6 +27,7 @@ bool NetworkProximityGridChecker::OnCheckObserver(const NetworkConnection& conne
 }
 
 bool NetworkProximityGridChecker::OnRebuildObservers(ConnectionSet& observers) {
+    MoveOwnerToItsCell();
     if (forceHidden) {
         if (NetworkConnection* owner = ConnectionToClient()) observers.insert(owner);
         return true;
@@ -56,11 +57,7 @@ void NetworkProximityGridChecker::OnSetLocalVisibility(bool visible) {
 
 void NetworkProximityGridChecker::OnStartServer() {
     MoveOwnerToItsCell();
-    CallEvery(visUpdateInterval, visUpdateInterval, [this] {
-        if (!IsServer() || Object().IsDoomed()) return;
-        MoveOwnerToItsCell();
-        Identity()->Server()->RebuildObservers(*Identity());
-    });
+    RebuildObserversEvery(visUpdateInterval);
 }
 
 void NetworkProximityGridChecker::MoveOwnerToItsCell() {

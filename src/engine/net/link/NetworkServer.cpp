@@ -33,6 +33,7 @@ NetworkConnection& NetworkServer::AddConnection(NetworkConnection::Outlet outlet
 
 void NetworkServer::RemoveConnection(NetworkConnection& connection) {
     for (const Ref<NetworkIdentity>& identity : m_Spawned.All()) identity->m_Observers.erase(connection);
+    Leaving.Emit(connection);
     if (connection.m_Player) Destroy(connection.m_Player->Object());
     std::erase_if(m_Connections, [&](const auto& held) { return held.get() == &connection; });
 }
@@ -55,13 +56,19 @@ void NetworkServer::AddPlayer(NetworkConnection& connection, SceneObject& object
     for (const Ref<NetworkIdentity>& identity : m_Spawned.All()) OfferTo(*identity, connection);
 }
 
+void NetworkServer::Unspawn(NetworkIdentity& identity) {
+    for (const Ref<NetworkConnection>& observer : std::exchange(identity.m_Observers, {})) {
+        observer->Send(DestroyOrder{identity.NetId()});
+    }
+    m_Spawned.Remove(identity.NetId());
+    identity.m_Server = {};
+    if (const Ref<NetworkConnection> owner = std::exchange(identity.m_Owner, {})) owner->m_Player = {};
+}
+
 void NetworkServer::Destroy(SceneObject& object) {
-    if (const Ref<NetworkIdentity> identity = object.GetComponent<NetworkIdentity>()) {
-        for (const Ref<NetworkConnection>& observer : std::exchange(identity->m_Observers, {})) {
-            observer->Send(DestroyOrder{identity->NetId()});
-        }
-        m_Spawned.Remove(identity->NetId());
+    if (const Ref<NetworkIdentity> identity = object.GetComponent<NetworkIdentity>(); identity && identity->IsServer()) {
         identity->Notify(&NetworkBehaviour::OnNetworkDestroy);
+        Unspawn(*identity);
     }
     object.Destroy();
 }

@@ -27,6 +27,8 @@ public:
     void Spawn(SceneObject& object, int realm = kEveryRealm);
     /// Spawns the client's own object, and then shows the client what is around it.
     void AddPlayer(NetworkConnection& connection, SceneObject& object);
+    /// Takes the object from the clients and from its owner. It lives on, and can be spawned again.
+    void Unspawn(NetworkIdentity& identity);
     void Destroy(SceneObject& object);
 
     const SpawnedObjects& Spawned() const { return m_Spawned; }
@@ -41,6 +43,8 @@ public:
 
     /// A ready client without a player asks for one, with the game's own bytes.
     Signal<Ref<NetworkConnection>, ByteView> PlayerRequested;
+    /// A client's link has ended. Its player is destroyed next, unless a listener unspawns it.
+    Signal<Ref<NetworkConnection>> Leaving;
     /// The name and the arguments of each command that is about to run.
     Signal<std::string_view, ByteView> CommandAccepted;
 
