@@ -4,34 +4,18 @@
 #include <thread>
 
 #include "app/CatalogueLoaders.h"
-#include "engine/content/BundleArchive.h"
-#include "engine/content/BundleManifest.h"
-#include "engine/platform/Files.h"
 #include "engine/render/text/Font.h"
 #include "engine/scene/World.h"
 #include "foundation/config/ContentRoot.h"
-#include "foundation/content/ContentPaths.h"
-#include "foundation/content/LoaderAndUpdater.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/text/ClientScriptableString.h"
+#include "sandbox/PackedBundles.h"
 
 namespace ebrin {
-namespace {
-
-BundleRef OpenFromDisk(const std::string& name) {
-    const auto file = sandbox::ContentHost::PackedFolder() / Utils::GetAllCDNPathForPlatform() / name;
-    auto bytes = Files::Read(file);
-    if (!bytes) throw BundleError("The content has not been packed: there is no " + file.string());
-    return Content::Open(name, std::make_shared<BundleArchive>(std::move(*bytes)));
-}
-
-}  // namespace
 
 PackedContent::PackedContent() {
-    LoaderAndUpdater::StoreManifest(OpenFromDisk(Utils::GetCDNPathForPlatform()));
     if (World::Exists()) World::Current().Scenes().AddSource(Content::BuiltIn());
-    for (const std::string& name : LoaderAndUpdater::m_AssetManifest->BundleNames()) {
-        const BundleRef bundle = OpenFromDisk(name);
+    for (const BundleRef& bundle : sandbox::OpenPackedBundles()) {
         if (World::Exists() && !bundle->ScenePaths().empty()) World::Current().Scenes().AddSource(bundle);
     }
     Get<ClientScriptableString>("catalogues/scriptablestring/interface")->Install();

@@ -7,7 +7,8 @@ namespace ebrin {
 /// On a server, shows its object to the clients whose players are within a range of it.
 class NetworkProximityChecker : public NetworkBehaviour {
 public:
-    COMPONENT(NetworkProximityChecker, NetworkBehaviour, visRange, visUpdateInterval, checkMethod, forceHidden, castLayers)
+    COMPONENT(NetworkProximityChecker, NetworkBehaviour, visRange, visUpdateInterval, checkMethod, forceHidden,
+              castLayers)
 
     enum class CheckMethod { Physics3D, Physics2D };
 

@@ -19,6 +19,12 @@
 #include "net/map/NetworkMap.h"
 
 namespace ebrin {
+namespace {
+
+const Subscription kPortraitTopUp =
+    NetworkManagerMMO::TopUp<ClientScriptablePortrait>(&ClientScriptablePortrait::AddClientScriptablePortraits);
+
+}  // namespace
 
 REGISTER_COMPONENT(NetworkManagerMMO);
 ON_PROCESS_RESET(NetworkManagerMMO::m_MapID = -1);
@@ -40,10 +46,12 @@ void NetworkManagerMMO::AddObjectToSummonList(SceneObject& object) {
 }
 
 void NetworkManagerMMO::FillSpawnableList() {
-    const auto& objects = m_SummonList ? m_SummonList->m_GameObjects : ScriptableSummonList::GetScriptableSummonList();
-    LoadSpawnableObjects(objects);
-    for (const Ref<SceneObject>& object : objects) {
-        const Spawnable* spawnable = object ? object->FindInterface<Spawnable>() : nullptr;
+    const auto* objects = m_SummonList ? &m_SummonList->m_GameObjects : ScriptableSummonList::GetScriptableSummonList();
+    if (!objects) return;
+    for (const Ref<SceneObject>& object : *objects) {
+        if (!object) continue;
+        AddObjectToSummonList(*object);
+        const Spawnable* spawnable = object->FindInterface<Spawnable>();
         if (spawnable && spawnable->SpawnKey().m_Kind == Spawnable::Kind::Player) m_PlayerPrefab = object;
     }
 }

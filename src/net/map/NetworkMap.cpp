@@ -24,7 +24,8 @@ ON_PROCESS_RESET(NetworkMap::m_SwitchingServer = false);
 
 void NetworkMap::OnCreate() {
     if (!m_NetworkManager) m_NetworkManager = Object().GetComponent<NetworkManagerMMO>();
-    if (FindAll<NetworkMap>().size() > 1) Log::Info("Multiple NetworkZone components in the Scene will cause Deadlocks!");
+    if (FindAll<NetworkMap>().size() > 1)
+        Log::Info("Multiple NetworkZone components in the Scene will cause Deadlocks!");
 }
 
 void NetworkMap::OnPlayerSwitchMap(const SwitchMap& order) {

@@ -66,7 +66,8 @@ void NetworkServer::Unspawn(NetworkIdentity& identity) {
 }
 
 void NetworkServer::Destroy(SceneObject& object) {
-    if (const Ref<NetworkIdentity> identity = object.GetComponent<NetworkIdentity>(); identity && identity->IsServer()) {
+    if (const Ref<NetworkIdentity> identity = object.GetComponent<NetworkIdentity>();
+        identity && identity->IsServer()) {
         identity->Notify(&NetworkBehaviour::OnNetworkDestroy);
         Unspawn(*identity);
     }
