@@ -1,0 +1,60 @@
+#include "engine/audio/AudioSource.h"
+
+#include "engine/audio/Audio.h"
+#include "tests/support/TestSound.h"
+#include "tests/support/WorldTest.h"
+
+namespace ebrin {
+namespace {
+
+class AudioSourceTest : public WorldTest {
+protected:
+    AudioSourceTest() { m_Content->m_Assets["tune"] = MakeSilence(2); }
+    ~AudioSourceTest() override { Audio::UseDevice(false); }
+
+    Ref<AudioSource> SpawnMusic() {
+        return Spawn(R"(<object><AudioSource clip="tune" loop="true" playOnEnable="true"/></object>)")
+            ->GetComponent<AudioSource>();
+    }
+};
+
+TEST_F(AudioSourceTest, WithoutADeviceItPlaysByTheFrameClock) {
+    const auto source = SpawnMusic();
+    source->SetPosition(1.5f);
+    RunFor(1);
+    EXPECT_NEAR(source->Position(), 0.5f, 0.05f);
+
+    source->PlayOneShot(MakeSilence(0.5f));
+    source->SetClip(nullptr);
+    source->Play();
+    RunFor(0.4);
+    EXPECT_TRUE(source->IsPlaying());
+    RunFor(0.2);
+    EXPECT_FALSE(source->IsPlaying());
+
+    source->PlayOneShot(MakeSilence(0.5f));
+    source->Stop();
+    EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, OnADeviceItSeeksLoopsAndEnds) {
+    Audio::UseDevice(true);
+    const auto source = SpawnMusic();
+    RunFrames();
+    source->SetPosition(1.5f);
+    EXPECT_TRUE(RunUntil([&] { return source->Position() > 1.6f; }));
+    EXPECT_TRUE(RunUntil([&] { return source->Position() < 1; }));
+    EXPECT_TRUE(source->IsPlaying());
+
+    source->Stop();
+    source->PlayOneShot(MakeSilence(0.05f));
+    EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }));
+}
+
+TEST(AudioClip, WhatIsNoSoundIsRefused) {
+    EXPECT_THROW(AudioClip("fLaC and then nothing that makes sense"), std::runtime_error);
+    EXPECT_THROW(AudioClip(""), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace ebrin
