@@ -6,7 +6,8 @@
 namespace ebrin {
 
 AssetRef<AudioClip> MakeSilence(float seconds) {
-    return std::make_shared<AudioClip>(pack::EncodeSound(std::vector<float>(RoundToInt(seconds * pack::kSampleRate) * 2)));
+    return std::make_shared<AudioClip>(
+        pack::EncodeSound(std::vector<float>(RoundToInt(seconds * pack::kSampleRate) * 2)));
 }
 
 }  // namespace ebrin

@@ -24,8 +24,8 @@ struct AnimatorParameter {
     double m_Default = 0;
 };
 
-/// A call at a share of a clip's length: "1 Toast.Hide", "0.5 AudioManager.TriggerSound(sounds/steps)". It goes to the
-/// nearest such component on or above the animator's object, or else under it.
+/// A call at a share of a clip's length: "1 Toast.Hide", "0.5 AudioManager.TriggerSound(sounds/footsteps)". It goes to
+/// the nearest such component on or above the animator's object, or else under it.
 struct AnimationEvent {
     float m_Time = 0;
     const ComponentType* m_Receiver = nullptr;

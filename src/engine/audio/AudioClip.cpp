@@ -6,6 +6,8 @@
 
 #include <sndfile.h>
 
+#include "engine/content/AssetDecoder.h"
+
 namespace ebrin {
 namespace {
 
@@ -48,6 +50,10 @@ private:
 };
 
 }  // namespace
+
+REGISTER_DECODER(AudioClip::kPackedKind, [](const PackedAsset& packed, AssetSource&) -> AssetRef<Asset> {
+    return std::make_shared<AudioClip>(packed.m_Bytes);
+});
 
 AudioClip::AudioClip(std::string file) : m_File(std::move(file)) {
     const SF_INFO format = SoundReader(m_File).Format();

@@ -12,6 +12,8 @@ namespace ebrin {
 /// A mono or stereo sound file, which stays compressed until it is first heard.
 class AudioClip : public Asset {
 public:
+    static constexpr char kPackedKind[] = "sound";
+
     /// Throws when `file` is not a sound.
     explicit AudioClip(std::string file);
 

@@ -5,6 +5,8 @@
 
 #include <Recast.h>
 
+#include "engine/content/AssetDecoder.h"
+
 namespace ebrin {
 namespace {
 
@@ -68,6 +70,10 @@ void MarkShape(rcContext& context, const NavShape& shape, unsigned char area, rc
 }
 
 }  // namespace
+
+REGISTER_DECODER(NavMeshData::kPackedKind, [](const PackedAsset& packed, AssetSource&) -> AssetRef<Asset> {
+    return NavMeshData::Decode(packed.m_Bytes);
+});
 
 AssetRef<NavMeshData> NavMeshData::Bake(std::span<const NavShape> shapes, float clearance) {
     const Rect bounds = WalkableBounds(shapes);

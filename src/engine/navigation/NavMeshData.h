@@ -20,6 +20,7 @@ struct NavShape {
 /// The baked ground of a map: the cells in which a walker's centre may stand. A NavMesh is built from it.
 class NavMeshData : public Asset {
 public:
+    static constexpr char kPackedKind[] = "navigation";
     static constexpr float kCellSize = 0.125f;
     static constexpr int kMaxCellsPerSide = 4096;
 

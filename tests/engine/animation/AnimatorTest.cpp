@@ -1,7 +1,6 @@
-#include "engine/animation/Animator.h"
-
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"

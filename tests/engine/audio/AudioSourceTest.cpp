@@ -1,6 +1,5 @@
-#include "engine/audio/AudioSource.h"
-
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "tests/support/TestSound.h"
 #include "tests/support/WorldTest.h"
 

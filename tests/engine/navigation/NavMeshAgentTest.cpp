@@ -1,5 +1,4 @@
 #include "engine/navigation/NavMeshAgent.h"
-
 #include "engine/navigation/NavMeshObstacle.h"
 #include "tests/support/OpenGround.h"
 #include "tests/support/WorldTest.h"

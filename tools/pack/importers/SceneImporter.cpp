@@ -1,3 +1,5 @@
+#include "pack/importers/SceneImporter.h"
+
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
@@ -30,22 +32,25 @@ void ImportScene(Import& import) {
     const std::string_view root = source.document_element().name();
     if (root == "theme") return;
 
-    std::string expanded =
-        ExpandScene(import.File(), kWholeTheme, [&](const std::string& file) -> std::optional<std::string> {
-            if (file == kWholeTheme) return WholeTheme(import);
-            if (file == import.File()) return import.Text();
-            const std::vector<std::string> alike = import.FilesUnder(file);
-            if (alike.empty() || alike.front() != file) return std::nullopt;
-            return import.Include(file);
-        });
-
     const bool isScene = root == "scene";
     import.Add({.m_Path = isScene ? import.File() : import.AssetPath(),
                 .m_Kind = isScene ? AssetKind::kScene : AssetKind::kTemplate,
-                .m_Bytes = std::move(expanded)});
+                .m_Bytes = ExpandSceneFile(import, import.File())});
 }
 
 REGISTER_IMPORTER(".xml", ImportScene);
 
 }  // namespace
+
+std::string ExpandSceneFile(Import& import, const std::string& scene) {
+    import.RunEveryTime();
+    return ExpandScene(scene, kWholeTheme, [&](const std::string& file) -> std::optional<std::string> {
+        if (file == kWholeTheme) return WholeTheme(import);
+        if (file == scene) return import.Read(file);
+        const std::vector<std::string> alike = import.FilesUnder(file);
+        if (alike.empty() || alike.front() != file) return std::nullopt;
+        return import.Include(file);
+    });
+}
+
 }  // namespace ebrin::pack

@@ -92,12 +92,17 @@ SceneReader::SceneReader(std::string_view xml) : m_OwnedHolder(new SceneObject("
     }
 }
 
-void SceneReader::BindFields(AssetSource& assets) {
+void SceneReader::BindFieldsOf(const ComponentType& type, AssetSource& assets) {
     for (const PendingFields& pending : m_Pending) {
+        if (!pending.m_Component->Type().IsA(type)) continue;
         Context context(*this, pending, assets);
         Component& component = *pending.m_Component;
         AtSource(pending.m_Source, [&] { component.Type().m_Bind(component, pending.m_Fields, context); });
     }
+}
+
+void SceneReader::BindFields(AssetSource& assets) {
+    BindFieldsOf(Component::StaticType(), assets);
     for (const PendingFields& pending : m_Pending) {
         const ComponentType& type = pending.m_Component->Type();
         type.m_VisitReferences(*pending.m_Component, [&](std::string_view field, AnyRef& reference, bool required) {

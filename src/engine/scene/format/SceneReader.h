@@ -16,6 +16,8 @@ class xml_node;
 
 namespace ebrin {
 
+struct ComponentType;
+
 /// Builds the objects of a scene or a template from the XML that ExpandScene gives. They are in no scene yet and get
 /// no calls, so this needs no world. Faults are thrown as ContentError, with the source's file and line.
 class SceneReader {
@@ -25,6 +27,9 @@ public:
 
     /// Sets the fields, and insists on every required reference.
     void BindFields(AssetSource& assets);
+
+    /// Sets those of one class of components and no others, for a tool that reads only them.
+    void BindFieldsOf(const ComponentType& type, AssetSource& assets);
 
     /// The unseen parent of the top-level objects.
     std::unique_ptr<SceneObject> TakeHolder() { return std::move(m_OwnedHolder); }
