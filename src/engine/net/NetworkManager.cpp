@@ -34,7 +34,10 @@ void NetworkManager::OnCreate() {
 void NetworkManager::StartClient() {
     StopClient();
     m_Transport = std::make_unique<TcpClient>(TransportSettings{.m_MaxMessageSize = m_MaxMessageSize});
-    m_Client = std::make_unique<NetworkClient>([this](ByteView message) { m_Transport->Send(message); });
+    m_Client = std::make_unique<NetworkClient>([this](ByteView message) {
+        // The link may have ended behind messages that are still being handled.
+        if (m_Transport->IsConnected()) m_Transport->Send(message);
+    });
     m_Client->Connection().RegisterHandler<SceneOrder>(
         [this](const SceneOrder& order) { m_SceneLoad = World::Current().Scenes().Load(order.m_Scene); });
     m_Transport->Connect(m_NetworkAddress, m_Port);
@@ -62,7 +65,7 @@ void NetworkManager::Pump() {
         m_Events.pop_front();
         Handle(event);
     }
-    if (m_Client && !m_SceneLoad && m_Transport->IsConnected()) m_Client->PingWhenDue();
+    if (m_Client && !m_SceneLoad) m_Client->PingWhenDue();
 }
 
 void NetworkManager::Handle(const TransportEvent& event) {
