@@ -29,6 +29,11 @@ struct Handler {
     std::any (*m_ReadArgument)(const DataNode& text, BindContext& context) = nullptr;
 };
 
+struct FieldInfo {
+    std::string_view m_Name;
+    bool m_IsList = false;
+};
+
 using ReferenceVisitor = std::function<void(std::string_view field, AnyRef& reference, bool required)>;
 
 /// What the engine knows of a component class. REGISTER_COMPONENT makes it from the class's field and handler lists.
@@ -41,6 +46,8 @@ struct ComponentType {
     void (*m_Bind)(Component&, const DataNode&, BindContext&) = nullptr;
     void (*m_CopyFields)(const Component& from, Component& to) = nullptr;
     void (*m_VisitReferences)(Component&, const ReferenceVisitor&) = nullptr;
+
+    std::vector<FieldInfo> m_Fields;
 
     /// Its own first, then those it inherits.
     std::vector<Handler> m_Handlers;

@@ -64,6 +64,9 @@ template <class T>
 ComponentType DescribeComponent() {
     static_assert(std::same_as<typename T::Self, T>, "the class must say COMPONENT");
     ComponentType type{T::kTypeName};
+    ForEachField<T>([&]<class Field, class Owner>(std::string_view name, Field Owner::*) {
+        type.m_Fields.push_back({name, GrowingList<Field> || FixedList<Field>});
+    });
 
     if constexpr (std::is_default_constructible_v<T>) {
         type.m_Create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
