@@ -1,0 +1,17 @@
+#include "engine/ui/widgets/Button.h"
+
+#include "engine/scene/Register.h"
+
+namespace ebrin {
+
+REGISTER_COMPONENT(Button);
+
+Signal<Ref<Button>> Button::m_OnAnyClick;
+
+void Button::OnPointerClick(const PointerEvent& event) {
+    if (!Accepts(event)) return;
+    m_OnAnyClick.Emit(this);
+    m_OnClick.Emit();
+}
+
+}  // namespace ebrin
