@@ -13,7 +13,7 @@ namespace ebrin {
 AssetRef<Asset> InlineContent::FindAsset(std::string_view path) {
     if (const auto found = m_Assets.find(path); found != m_Assets.end()) return found->second;
     const std::string file = std::string(path) + ".xml";
-    if (!m_Files.contains(file)) return nullptr;
+    if (!m_Files.contains(file)) return m_Fallback ? m_Fallback->FindAsset(path) : nullptr;
 
     const auto loaded = std::make_shared<Template>();
     m_Assets.emplace(path, loaded);

@@ -17,6 +17,8 @@ class InlineContent : public SceneSource {
 public:
     std::map<std::string, std::string> m_Files;
     std::map<std::string, AssetRef<Asset>, std::less<>> m_Assets;
+    /// Where any other asset is looked for.
+    AssetSource* m_Fallback = nullptr;
 
     AssetRef<Asset> FindAsset(std::string_view path) override;
     std::vector<std::string> ScenePaths() const override;

@@ -123,6 +123,11 @@ struct Affine {
         return Vec2(offset.x * m_Up.y - m_Up.x * offset.y, m_Right.x * offset.y - offset.x * m_Right.y) / determinant;
     }
 
+    Affine Inverse() const {
+        const Affine turn{m_Right, m_Up};
+        return {turn.InversePoint({1, 0}), turn.InversePoint({0, 1}), InversePoint({})};
+    }
+
     /// The smallest rectangle around a placed one.
     Rect Bounds(const Rect& local) const {
         const Vec2 size = local.Size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,6 +53,10 @@ public:
             entry->m_Subscription.reset();
         }
         m_Entries.clear();
+    }
+
+    bool HasListeners() const {
+        return std::ranges::any_of(m_Entries, [](const auto& entry) { return entry->IsConnected(); });
     }
 
     void Emit(const Args&... args) const {

@@ -23,6 +23,7 @@ class BoundCalls {
 public:
     void Bind(const DataNode& node, BindContext& context, const std::type_info& eventArgument);
     void Run(const std::any& eventArgument) const;
+    bool IsEmpty() const { return m_Calls.empty(); }
 
     template <class Visit>
     void ForEachReference(Visit&& visit) {
@@ -57,6 +58,8 @@ public:
         this->DisconnectAll();
         this->Connect(owner, std::move(listener));
     }
+
+    bool HasListeners() const { return !m_Bound.IsEmpty() || Signal<Argument...>::HasListeners(); }
 
     void Emit(const Argument&... argument) const {
         m_Bound.Run(std::any(argument...));

@@ -9,9 +9,8 @@ namespace {
 constexpr char kKeySign = '@';
 
 std::function<std::string(std::string_view)> phraseLookup;
-std::function<bool(std::string_view)> phraseKeyCheck;
 std::uint32_t phraseRevision = 1;
-ON_PROCESS_RESET(Phrases::SetLookup({}), Phrases::SetKeyCheck({}));
+ON_PROCESS_RESET(Phrases::SetLookup({}));
 
 }  // namespace
 
@@ -22,10 +21,6 @@ void Phrases::SetLookup(std::function<std::string(std::string_view)> lookup) {
 
 void Phrases::Refresh() {
     ++phraseRevision;
-}
-
-void Phrases::SetKeyCheck(std::function<bool(std::string_view)> exists) {
-    phraseKeyCheck = std::move(exists);
 }
 
 Phrase Phrase::FromKey(std::string key) {
@@ -46,7 +41,6 @@ void Phrase::Bind(const DataNode& node, BindContext&) {
     const bool hasSign = node.m_Text.size() > 1 && node.m_Text.front() == kKeySign;
     const std::string rest = node.m_Text.substr(hasSign);
     const bool isKey = hasSign && rest.front() != kKeySign;
-    if (isKey && phraseKeyCheck && !phraseKeyCheck(rest)) throw ContentError("there is no text named " + rest);
     *this = isKey ? FromKey(rest) : Phrase(rest);
 }
 

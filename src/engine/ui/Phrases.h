@@ -19,9 +19,6 @@ void SetLookup(std::function<std::string(std::string_view key)> lookup);
 /// Makes every Phrase look its key up again. For when the language has changed.
 void Refresh();
 
-/// For the packer, before it binds any scene: a Phrase whose key fails the check is then refused.
-void SetKeyCheck(std::function<bool(std::string_view key)> exists);
-
 }  // namespace Phrases
 
 /// A text as it stands, or the key of one that follows the language. A scene writes a key as "@Key", and a text that

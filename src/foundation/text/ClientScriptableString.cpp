@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/scene/format/AssetType.h"
+#include "engine/ui/Phrases.h"
 #include "foundation/content/LoaderScriptable.h"
 
 namespace ebrin {
@@ -39,6 +40,7 @@ void ClientScriptableString::Install() const {
         m_CacheTrads[key] = entry;
         if (const std::string_view name = EnumName(key); !name.empty()) textsByName[std::string(name)] = entry.m_Texts;
     }
+    Phrases::SetLookup([](std::string_view name) { return Localised(name); });
 }
 
 const std::string& ClientScriptableString::GetScriptableString(eClientStrings key, Local language) {

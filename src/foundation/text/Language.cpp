@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/ProcessState.h"
+#include "engine/ui/Phrases.h"
 
 namespace ebrin::Utils {
 
@@ -18,7 +19,9 @@ const Local& m_LanguageClient = currentLanguage;
 Signal<Local> m_OnLanguageChanged;
 
 void SetLanguage(Local language) {
-    if (std::exchange(currentLanguage, language) != language) m_OnLanguageChanged.Emit(language);
+    if (std::exchange(currentLanguage, language) == language) return;
+    Phrases::Refresh();
+    m_OnLanguageChanged.Emit(language);
 }
 
 }  // namespace ebrin::Utils

@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "engine/content/AssetDecoder.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/format/SceneMarkup.h"
 #include "engine/scene/format/SceneReader.h"
 #include "foundation/text/ClientScriptableString.h"
@@ -93,12 +94,13 @@ private:
         pugi::xml_document document;
         document.load_string(layout.c_str());
         for (const pugi::xpath_node found : document.select_nodes("//@*[starts-with(., '@')]")) {
-            const std::string_view value = found.attribute().value();
-            if (!IsTextKey(value) || ClientScriptableString::FindTexts(value.substr(1))) continue;
             pugi::xml_node element = found.parent();
             while (element.parent() && !element.attribute(markup::kSource)) element = element.parent();
-            m_Errors.push_back(
-                fmt::format("{}: unknown string key {}", element.attribute(markup::kSource).value(), value));
+            for (const std::string_view word : Words(found.attribute().value())) {
+                if (!IsTextKey(word) || ClientScriptableString::FindTexts(word.substr(1))) continue;
+                m_Errors.push_back(
+                    fmt::format("{}: unknown string key {}", element.attribute(markup::kSource).value(), word));
+            }
         }
     }
 

@@ -152,7 +152,8 @@ private:
     bool IsWanted(Node element, const Frame& frame) const {
         const auto holds = [&](const char* name) {
             const std::string value = Substitute(element.attribute(name).value(), element, frame);
-            return !value.empty() && value != "false";
+            const std::vector<std::string_view> sides = Split(value, '=');
+            return sides.size() == 2 ? sides[0] == sides[1] : !value.empty() && value != "false";
         };
         return (!element.attribute("if") || holds("if")) && !holds("unless");
     }

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/Canvas.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/world/RenderSystem.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -11,13 +12,6 @@
 
 namespace ebrin {
 namespace {
-
-class CanvasSystem : public System {
-public:
-    void Step(Phase phase) override {
-        if (phase == Phase::Layout) Canvas::RebuildAll();
-    }
-};
 
 std::vector<Ref<Canvas>> CanvasesBackToFront() {
     std::vector<Ref<Canvas>> canvases = FindAll<Canvas>();
@@ -40,6 +34,22 @@ InheritedGroup GroupAbove(const SceneObject& object) {
     }
     return total;
 }
+
+class CanvasSystem : public System {
+public:
+    void Step(Phase phase) override {
+        if (phase == Phase::Layout) Canvas::RebuildAll();
+    }
+
+private:
+    static void Draw(DrawList& list) {
+        for (const Ref<Canvas>& canvas : CanvasesBackToFront()) {
+            CanvasWalk::Draw(canvas->Object(), list, {}, GroupAbove(canvas->Object()).m_Alpha);
+        }
+    }
+
+    Subscription m_Drawing = World::Get<RenderSystem>().DrawingOverlay().Subscribe(Draw);
+};
 
 }  // namespace
 
@@ -66,12 +76,6 @@ void Canvas::Lower(SceneObject& object) {
 void Canvas::RebuildAll() {
     for (const Ref<Canvas>& canvas : FindAll<Canvas>()) {
         if (canvas && !canvas->IsNested()) UiRect::Of(canvas->Object()).RebuildLayout();
-    }
-}
-
-void Canvas::DrawAll(DrawList& list) {
-    for (const Ref<Canvas>& canvas : CanvasesBackToFront()) {
-        CanvasWalk::Draw(canvas->Object(), list, {}, GroupAbove(canvas->Object()).m_Alpha);
     }
 }
 

@@ -4,8 +4,6 @@
 
 namespace ebrin {
 
-class DrawList;
-
 /// The top of an interface on the screen: it covers the screen, scaled so that at least the reference size fits.
 /// Objects are drawn in hierarchy order, so the last sibling is in front.
 ///
@@ -31,7 +29,6 @@ public:
 
     /// Lays out every canvas now.
     static void RebuildAll();
-    static void DrawAll(DrawList& list);
 
     /// What the pointer would reach at a place on the screen: the foremost graphic that blocks it, or object that
     /// handles it.

@@ -68,7 +68,8 @@ void EditableText::Draw(const Surface& surface) {
     Paint(surface, layout, origin);
     if (m_ShowsCaret && std::fmod(Time::Now() - m_BlinkStart, kBlinkPeriod) < kBlinkPeriod / 2) {
         const Rect caret = layout.CaretAt(ToShown(Caret()));
-        list.AddRect(Rect::FromCenter(caret.Center(), {kCaretWidth, caret.Size().y}), {surface.Faded(m_Color), placement});
+        list.AddRect(Rect::FromCenter(caret.Center(), {kCaretWidth, caret.Size().y}),
+                     {surface.Faded(m_Color), placement});
     }
     list.PopClip();
 }

@@ -35,7 +35,8 @@ void Image::Draw(const Surface& surface) {
     const Rect area = sprite && m_KeepAspect ? FitInside(surface.m_Area, sprite->PixelSize()) : surface.m_Area;
     const Color color = surface.Faded(m_Color);
     const float light = m_Accent.m_Light;
-    Paint(surface.m_List, sprite, area, {(color * (1 + std::min(light, 0.0f))).WithAlpha(color.a), surface.m_Placement});
+    Paint(surface.m_List, sprite, area,
+          {(color * (1 + std::min(light, 0.0f))).WithAlpha(color.a), surface.m_Placement});
     if (light > 0) {
         Paint(surface.m_List, sprite, area, {Color::White().WithAlpha(light * color.a), surface.m_Placement, true});
     }

@@ -31,7 +31,7 @@ void GridLayout::Arrange(Axis axis, Flow children, const Rect& area) {
     const float cell = m_CellSize[axis] > 0 ? m_CellSize[axis] : (room.m_Length - LengthOf(cells, 0, axis)) / cells;
     const Interval block = room.Aligned(LengthOf(cells, cell, axis), m_Align.Center()[axis]);
 
-    for (int index = 0; UiRect* child : children) {
+    for (int index = 0; UiRect * child : children) {
         const int fromLowEnd = axis == kAxisX ? index % columns : cells - 1 - index / columns;
         child->Place(axis, {block.m_Min + fromLowEnd * (cell + m_Spacing[axis]), cell});
         ++index;

@@ -11,22 +11,14 @@ struct NamedAnchor {
 };
 
 const NamedAnchor kNamedAnchors[] = {
-    {"top-left", Anchor::At({0, 1})},
-    {"top", Anchor::At({0.5f, 1})},
-    {"top-right", Anchor::At({1, 1})},
-    {"left", Anchor::At({0, 0.5f})},
-    {"center", Anchor::At({0.5f, 0.5f})},
-    {"right", Anchor::At({1, 0.5f})},
-    {"bottom-left", Anchor::At({0, 0})},
-    {"bottom", Anchor::At({0.5f, 0})},
-    {"bottom-right", Anchor::At({1, 0})},
-    {"fill", Anchor::Fill()},
-    {"fill-x", {{0, 0.5f}, {1, 0.5f}}},
-    {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
-    {"fill-top", {{0, 1}, {1, 1}}},
-    {"fill-bottom", {{0, 0}, {1, 0}}},
-    {"fill-left", {{0, 0}, {0, 1}}},
-    {"fill-right", {{1, 0}, {1, 1}}},
+    {"top-left", Anchor::At({0, 1})},     {"top", Anchor::At({0.5f, 1})},
+    {"top-right", Anchor::At({1, 1})},    {"left", Anchor::At({0, 0.5f})},
+    {"center", Anchor::At({0.5f, 0.5f})}, {"right", Anchor::At({1, 0.5f})},
+    {"bottom-left", Anchor::At({0, 0})},  {"bottom", Anchor::At({0.5f, 0})},
+    {"bottom-right", Anchor::At({1, 0})}, {"fill", Anchor::Fill()},
+    {"fill-x", {{0, 0.5f}, {1, 0.5f}}},   {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
+    {"fill-top", {{0, 1}, {1, 1}}},       {"fill-bottom", {{0, 0}, {1, 0}}},
+    {"fill-left", {{0, 0}, {0, 1}}},      {"fill-right", {{1, 0}, {1, 1}}},
 };
 
 /// One, two or four numbers, repeated until there are four.

@@ -87,7 +87,8 @@ float StackLayout::Alignment(Axis axis) const {
 }
 
 void StackLayout::ArrangeAlong(Axis axis, Flow children, Interval room) const {
-    const Division division = Controls(axis) ? Division(axis, children, room.m_Length - Gaps(children)) : Division(axis);
+    const Division division =
+        Controls(axis) ? Division(axis, children, room.m_Length - Gaps(children)) : Division(axis);
     float total = Gaps(children);
     for (const UiRect* child : children) total += division.LengthOf(*child);
 

@@ -34,7 +34,8 @@ template <class Handler>
 void Send(const Ref<SceneObject>& object, void (Handler::*call)(const PointerEvent&), const PointerEvent& event) {
     if (!object) return;
     for (const Ref<Component>& component : object->GetComponents<Component>()) {
-        if (Handler* handler = AsReady<Handler>(component.Get())) Guarded(component.Get(), [&] { (handler->*call)(event); });
+        if (Handler* handler = AsReady<Handler>(component.Get()))
+            Guarded(component.Get(), [&] { (handler->*call)(event); });
     }
 }
 

@@ -29,6 +29,10 @@ void ScrollBar::Draw(const Surface& surface) {
     surface.m_List.AddSliced(*m_Thumb, ThumbIn(track), pixelSize, {surface.Faded(m_Color), surface.m_Placement});
 }
 
+void ScrollBar::OnCreate() {
+    m_View = Object().GetComponentInParents<ScrollView>();
+}
+
 void ScrollBar::OnPointerDown(const PointerEvent& event) {
     const Rect thumb = ThumbIn(GetRect().LocalRect());
     const Vec2 point = GetRect().ToLocal(event.m_Position);

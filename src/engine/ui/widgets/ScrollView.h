@@ -8,12 +8,13 @@
 
 namespace ebrin {
 
-/// A window onto a child that may be larger than itself, moved by dragging or with the wheel. It goes with a Mask.
+/// A window onto its first child, which may be larger than itself, moved by dragging or with the wheel. It goes with a
+/// Mask.
 class ScrollView : public LayoutGroup, public DragHandler, public ScrollHandler {
 public:
-    COMPONENT(ScrollView, LayoutGroup, m_Horizontal, m_Vertical, m_Content)
+    COMPONENT(ScrollView, LayoutGroup, m_Horizontal, m_Vertical)
 
-    Ref<SceneObject> Content() const { return m_Content; }
+    Ref<SceneObject> Content() const { return Object().Child(0); }
 
     /// From 0 at the left or the bottom to 1. Setting it holds for the content as it will be at the next layout, so a
     /// list can be filled and sent to its end in one go.
@@ -45,7 +46,6 @@ private:
 
     bool m_Horizontal = false;
     bool m_Vertical = true;
-    Ref<SceneObject> m_Content;
 
     Vec2 m_ViewSize;
     /// How much larger than the view the content is.
