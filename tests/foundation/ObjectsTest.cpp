@@ -1,6 +1,9 @@
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/layout/UiRect.h"
 #include "foundation/geometry/Distances.h"
+#include "foundation/geometry/ScreenAreas.h"
 #include "foundation/runtime/Objects.h"
 #include "tests/support/WorldTest.h"
 
@@ -43,6 +46,16 @@ TEST_F(ObjectsTest, TheDistanceOfTwoBodiesIsTheGapBetweenTheirBoxes) {
     EXPECT_FLOAT_EQ(Utils::ClosestDistance(*a, *b), 5);
     b->Object().SetPosition(Vec2(0.9f, 0.9f));
     EXPECT_EQ(Utils::ClosestDistance(*a, *b), 0);
+}
+
+TEST_F(ObjectsTest, ACornerOnTheRightOrTopEdgeIsOffScreen) {
+    UiRect& rect = UiRect::Of(*SceneObject::Create("Panel"));
+    rect.SetPivot({0, 0});
+    rect.SetSize(Vec2(Screen::Size()) - Vec2(1, 1));
+    rect.Object().SetPosition(Vec2(0, 0));
+    EXPECT_TRUE(Utils::IsFullyVisibleFrom(rect, {}));
+    rect.Object().SetPosition(Vec2(1, 1));
+    EXPECT_EQ(Utils::CountCornersVisibleFrom(rect, {}), 1);
 }
 
 }  // namespace ebrin

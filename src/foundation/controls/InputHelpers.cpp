@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/ui/pointer/EventSystem.h"
 
 namespace ebrin::Utils {
 
@@ -34,6 +35,12 @@ float GetPinch() {
 float GetZoomUniversal() {
     const bool hasMouse = !Device::IsMobile() || Input::IsMouseAsFinger();
     return hasMouse ? GetAxisRawScrollUniversal() : GetPinch();
+}
+
+bool IsCursorOverUserInterface() {
+    const EventSystem& events = EventSystem::Current();
+    const auto isOver = [&](const Touch& touch) { return events.IsPointerOverUi(touch.m_Finger); };
+    return events.IsPointerOverUi() || std::ranges::any_of(Input::Touches(), isOver);
 }
 
 }  // namespace ebrin::Utils

@@ -19,4 +19,7 @@ float GetPinch();
 /// The wheel, or the pinch on a device without a mouse.
 float GetZoomUniversal();
 
+/// The mouse or any finger.
+bool IsCursorOverUserInterface();
+
 }  // namespace ebrin::Utils

@@ -37,7 +37,7 @@ public:
 
     static Routine LoadScriptableString(Ref<Component> host, ProgressAction progress, ErrorAction error);
 
-    /// Makes this asset's texts those of the process.
+    /// Makes this asset's texts those of the process, and of every "@Key" in a layout.
     void Install() const;
 
     /// "" for a key or a language that the catalogue lacks.

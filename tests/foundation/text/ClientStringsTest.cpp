@@ -1,4 +1,5 @@
 #include "engine/core/Enum.h"
+#include "engine/ui/Phrases.h"
 #include "foundation/text/ClientScriptableString.h"
 #include "foundation/text/Language.h"
 #include "tests/support/PackedContent.h"
@@ -27,7 +28,11 @@ TEST_F(ClientStrings, KeysAndLabelsFollowTheLanguage) {
     catalogue.m_Labels = {{"BagSort", GossipTextStructList::Of("Trier", "Sort", "Ordenar", "Ordenar")}};
     catalogue.Install();
 
+    const Phrase label = Phrase::FromKey("BagSort");
+    EXPECT_EQ(label.Get(), "Sort");
+
     Utils::SetLanguage(Local::FR);
+    EXPECT_EQ(label.Get(), "Trier");
     EXPECT_EQ(Localised(eClientStrings::YesButton), "Oui");
     EXPECT_EQ(Localised("YesButton"), "Oui");
     EXPECT_EQ(Localised("BagSort"), "Trier");
