@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/scene/format/Bind.h"
+#include "engine/ui/layout/UiRect.h"
 
 namespace ebrin {
 namespace {
@@ -52,6 +53,7 @@ AnimationTrack::Value AnimationTrack::Sample(float time) const {
 TrackPlayer::TrackPlayer(const AnimationTrack& track, SceneObject& root)
     : m_Track(&track),
       m_Object(FindAnimated(root, track.m_Target)),
+      m_Rect(m_Object->GetComponent<UiRect>()),
       m_Picture(*m_Object),
       m_Rest(Read()),
       m_Written(m_Rest) {}
@@ -80,7 +82,7 @@ void TrackPlayer::Restore() {
 TrackPlayer::Value TrackPlayer::Read() const {
     using enum AnimationTrack::Property;
     switch (m_Track->m_Property) {
-        case Position: return {Vec2(m_Object->LocalPosition()), 0, 0};
+        case Position: return {m_Rect ? m_Rect->Offset() : Vec2(m_Object->LocalPosition()), 0, 0};
         case Scale: return {Vec2(m_Object->LocalScale()), 0, 0};
         case Rotation: return {m_Object->LocalRotation().z, 0, 0, 0};
         case Alpha: return {m_Picture.Alpha(), 0, 0, 0};
@@ -94,7 +96,7 @@ TrackPlayer::Value TrackPlayer::Read() const {
 void TrackPlayer::Write(Value value) const {
     using enum AnimationTrack::Property;
     switch (m_Track->m_Property) {
-        case Position: return m_Object->SetLocalPosition(Vec2(value));
+        case Position: return m_Rect ? m_Rect->SetOffset(Vec2(value)) : m_Object->SetLocalPosition(Vec2(value));
         case Scale: return m_Object->SetLocalScale({Vec2(value), m_Object->LocalScale().z});
         case Rotation: return m_Object->SetLocalRotation({Vec2(m_Object->LocalRotation()), value.x});
         case Color: return m_Picture.SetColor({value.r, value.g, value.b, m_Picture.GetColor().a});

@@ -12,6 +12,7 @@ namespace ebrin {
 
 class BindContext;
 class SceneObject;
+class UiRect;
 struct DataNode;
 
 /// How one property of one object changes over a clip. Content writes it as one text, each key a share of the clip's
@@ -70,6 +71,8 @@ private:
 
     const AnimationTrack* m_Track;
     Ref<SceneObject> m_Object;
+    /// Layout owns the position of an interface object, so its offset is what moves.
+    Ref<UiRect> m_Rect;
     Picture m_Picture;
     Value m_Rest;
     Value m_Written;

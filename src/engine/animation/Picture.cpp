@@ -5,6 +5,8 @@
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/render/world/WorldText.h"
 #include "engine/scene/format/DataNode.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace ebrin {
 
@@ -16,10 +18,11 @@ Ref<SceneObject> FindAnimated(SceneObject& root, std::string_view name) {
 }
 
 Picture::Picture(const SceneObject& object)
-    : m_Sprite(object.GetComponent<SpriteRenderer>()), m_WorldText(object.GetComponent<WorldText>()) {}
+    : m_Sprite(object.GetComponent<SpriteRenderer>()), m_WorldText(object.GetComponent<WorldText>()), m_Graphic(object.GetComponent<Graphic>()), m_Image(m_Graphic.As<Image>()), m_Group(object.GetComponent<CanvasGroup>()) {}
 
 void Picture::SetSprite(const AssetRef<Sprite>& sprite) const {
     if (m_Sprite) m_Sprite->SetSprite(sprite);
+    if (m_Image) m_Image->SetSprite(sprite);
 }
 
 void Picture::SetMirrored(bool mirrored) {
@@ -28,20 +31,26 @@ void Picture::SetMirrored(bool mirrored) {
 
 Color Picture::GetColor() const {
     if (m_Sprite) return m_Sprite->GetColor();
+    if (m_Graphic) return m_Graphic->GetColor();
     return m_WorldText ? m_WorldText->GetColor() : Color::White();
 }
 
 void Picture::SetColor(Color color) const {
     if (m_Sprite) m_Sprite->SetColor(color);
+    if (m_Graphic) m_Graphic->SetColor(color);
     if (m_WorldText) m_WorldText->SetColor(color);
 }
 
 float Picture::Alpha() const {
-    return GetColor().a;
+    return m_Group ? m_Group->m_Alpha : GetColor().a;
 }
 
 void Picture::SetAlpha(float alpha) const {
-    SetColor(GetColor().WithAlpha(alpha));
+    if (m_Group) {
+ m_Group->m_Alpha = alpha;
+} else {
+ SetColor(GetColor().WithAlpha(alpha));
+}
 }
 
 }  // namespace ebrin

@@ -8,6 +8,9 @@
 
 namespace ebrin {
 
+class CanvasGroup;
+class Graphic;
+class Image;
 class SceneObject;
 class Sprite;
 class SpriteRenderer;
@@ -34,6 +37,9 @@ public:
 private:
     Ref<SpriteRenderer> m_Sprite;
     Ref<WorldText> m_WorldText;
+    Ref<Graphic> m_Graphic;
+    Ref<Image> m_Image;
+    Ref<CanvasGroup> m_Group;
     bool m_IsMirrored = false;
 };
 

@@ -2,6 +2,8 @@
 #include "appearance/audio/InterfaceAudioManager.h"
 #include "appearance/audio/MusicManager.h"
 #include "appearance/audio/ScriptableAudioAnim.h"
+#include "appearance/audio/UIVolume.h"
+#include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
 #include "tests/support/MapLinkTest.h"
@@ -118,6 +120,19 @@ TEST_F(GameAudioTest, EveryInterfaceSoundExistsAndCutsTheOneBefore) {
     Spawn(R"(<object><InterfaceAudioTriggerOnActivate m_InterfaceSfx="GenericClick"/></object>)");
     RunFor(0.3);
     EXPECT_FALSE(manager->m_AudioSource->IsPlaying());
+}
+
+TEST_F(GameAudioTest, MutingIsHeardAtOnceAndRemembered) {
+    const std::string options = R"(<object><Slider/><UIVolume m_VolumeSlider="." m_VolOn="#on" m_VolOff="#off"/>
+                                     <object id="on"/><object id="off"/>
+                                   </object>)";
+    Spawn(options)->GetComponent<UIVolume>()->TurnVolume(false);
+    EXPECT_EQ(Audio::ListenerVolume(), 0);
+
+    const auto reopened = Spawn(options);
+    RunFrames();
+    EXPECT_FALSE(reopened->Child(0)->IsActive());
+    EXPECT_TRUE(reopened->Child(1)->IsActive());
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/scene/Register.h"
 #include "engine/scene/format/AssetType.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/layout/UiRect.h"
 #include "tests/support/WorldTest.h"
 
 namespace ebrin {
@@ -147,6 +150,22 @@ TEST_F(AnimatorTest, TracksWorkFromRestAndReturnToIt) {
     EXPECT_TRUE(object->Child(0)->IsActive());
     RunFor(0.15);
     EXPECT_FALSE(object);
+}
+
+TEST_F(AnimatorTest, InTheInterfaceItDrivesTheImageTheGroupAndTheOffset) {
+    Load(R"({"layers": [{"states": [{"name": "In", "length": 0.4, "frames": "a b",
+        "tracks": ["position 0:0,100 1:0,0", "alpha 0:0 1:0.8"]}]}]})");
+    const auto toast = Spawn(R"(<object><Canvas/><object>
+                                  <UiRect anchor="top" offset="0 -20" size="80 40"/>
+                                  <Animator controller="controller"/><Image/><CanvasGroup/>
+                                </object></object>)")->Child(0);
+    RunFrames(15);
+    EXPECT_NEAR(UiRect::Of(*toast).Offset().y, 5, 0.01f);
+    EXPECT_EQ(toast->GetComponent<Image>()->GetSprite()->Name(), "b");
+    RunFor(1);
+    EXPECT_EQ(UiRect::Of(*toast).Offset(), Vec2(0, -20));
+    EXPECT_FLOAT_EQ(toast->GetComponent<CanvasGroup>()->m_Alpha, 0.8f);
+    EXPECT_EQ(toast->GetComponent<Image>()->GetColor().a, 1);
 }
 
 TEST_F(AnimatorTest, EventsComeOnceARoundEvenWhenOneRestartsTheClip) {
