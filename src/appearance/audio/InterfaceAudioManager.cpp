@@ -6,11 +6,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/widgets/Button.h"
 #include "foundation/runtime/Role.h"
 
 namespace ebrin {
 
 REGISTER_COMPONENT(InterfaceAudioManager);
+
+void InterfaceAudioManager::OnCreate() {
+    Button::m_OnAnyClick.Connect(this, [this](const Ref<Button>&) { TriggerSound(m_ButtonSfx); });
+}
 
 bool InterfaceAudioManager::HasAudioClip(InterfaceSfxType type) const {
     return std::ranges::find(m_InterfaceSfx, type, &InterfaceSfx::m_Type) != m_InterfaceSfx.end();

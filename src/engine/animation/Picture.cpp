@@ -18,7 +18,11 @@ Ref<SceneObject> FindAnimated(SceneObject& root, std::string_view name) {
 }
 
 Picture::Picture(const SceneObject& object)
-    : m_Sprite(object.GetComponent<SpriteRenderer>()), m_WorldText(object.GetComponent<WorldText>()), m_Graphic(object.GetComponent<Graphic>()), m_Image(m_Graphic.As<Image>()), m_Group(object.GetComponent<CanvasGroup>()) {}
+    : m_Sprite(object.GetComponent<SpriteRenderer>()),
+      m_WorldText(object.GetComponent<WorldText>()),
+      m_Graphic(object.GetComponent<Graphic>()),
+      m_Image(m_Graphic.As<Image>()),
+      m_Group(object.GetComponent<CanvasGroup>()) {}
 
 void Picture::SetSprite(const AssetRef<Sprite>& sprite) const {
     if (m_Sprite) m_Sprite->SetSprite(sprite);
@@ -47,10 +51,10 @@ float Picture::Alpha() const {
 
 void Picture::SetAlpha(float alpha) const {
     if (m_Group) {
- m_Group->m_Alpha = alpha;
-} else {
- SetColor(GetColor().WithAlpha(alpha));
-}
+        m_Group->m_Alpha = alpha;
+    } else {
+        SetColor(GetColor().WithAlpha(alpha));
+    }
 }
 
 }  // namespace ebrin

@@ -158,7 +158,8 @@ TEST_F(AnimatorTest, InTheInterfaceItDrivesTheImageTheGroupAndTheOffset) {
     const auto toast = Spawn(R"(<object><Canvas/><object>
                                   <UiRect anchor="top" offset="0 -20" size="80 40"/>
                                   <Animator controller="controller"/><Image/><CanvasGroup/>
-                                </object></object>)")->Child(0);
+                                </object></object>)")
+                           ->Child(0);
     RunFrames(15);
     EXPECT_NEAR(UiRect::Of(*toast).Offset().y, 5, 0.01f);
     EXPECT_EQ(toast->GetComponent<Image>()->GetSprite()->Name(), "b");
