@@ -94,6 +94,11 @@ struct BodyPart {
     void UnLoadTextures() const;
 };
 
+struct BodyPartInfo {
+    BodyPartIndex m_Category = BodyPartIndex::None;
+    FIELDS(BodyPartInfo, m_Category)
+};
+
 enum class EquipmentVisualIndex : std::int8_t {
     None,
     Head,

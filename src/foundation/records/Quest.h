@@ -7,6 +7,8 @@
 
 namespace ebrin {
 
+class Player;
+
 enum class eQuestFlags : std::int32_t {
     Normal = 0,
     Daily = 1,
@@ -88,6 +90,13 @@ struct Quest {
     /// -1 when there is none.
     int GetObjectifIndexByID(int objectiveId) const;
     bool HasObjectiveOfType(eQuestObjectiveType type) const;
+
+    // Defined in the world, which knows the player. Gathering follows the bag, whatever the server last counted.
+    int GetObjectifProgress(const Player& player, int index) const;
+    bool IsFulfilledClientSide(const Player& player) const;
+
+    /// The summary, with the title in place of "{NAME}".
+    std::string ToolTip() const;
 
     bool operator==(const Quest& other) const { return m_Id == other.m_Id; }
 };

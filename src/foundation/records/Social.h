@@ -23,6 +23,8 @@ struct FriendStruct {
     }
 };
 
+enum class eAdminLevel : std::int8_t { Guest = -2, Limited, None, VIP, Moderator, Admin };
+
 enum class eGuildRanks : std::int32_t { Master, Officer, Member };
 
 enum class eGuildInteraction : std::int32_t {

@@ -4,17 +4,9 @@
 
 #include "foundation/collections/Grid.h"
 #include "net/components/NetworkBehaviourNonAlloc.h"
+#include "net/interest/ObserverGate.h"
 
 namespace ebrin {
-
-/// The component of a player that limits how many new objects its client is sent at once.
-class ObserverGate {
-public:
-    virtual bool CanAcceptConnection() = 0;
-
-protected:
-    ~ObserverGate() = default;
-};
 
 /// On a server, shows its object to the clients whose players stand in its cell of a grid or in one beside it.
 class NetworkProximityGridChecker : public NetworkBehaviourNonAlloc {

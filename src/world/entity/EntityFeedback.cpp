@@ -1,0 +1,87 @@
+#include "engine/animation/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/render/world/SpriteRenderer.h"
+#include "world/Lookups.h"
+#include "world/WorldNotices.h"
+#include "world/entity/Entity.h"
+#include "world/player/Player.h"
+
+namespace ebrin {
+namespace {
+
+constexpr int kFloatingTextSeconds = 2;
+constexpr float kPushBackSeconds = 0.2f;
+
+std::vector<Ref<SpriteRenderer>> SpritesOf(const Entity& entity) {
+    const Ref<SpriteRenderer> sprite = entity.SpriteEntity();
+    return sprite ? std::vector{sprite} : std::vector<Ref<SpriteRenderer>>();
+}
+
+void SetMask(const std::vector<Ref<SpriteRenderer>>& sprites, Color color, float amount) {
+    for (const auto& sprite : sprites) {
+        if (!sprite) continue;
+        sprite->SetMaskColor(color);
+        sprite->SetMaskAmount(amount);
+    }
+}
+
+}  // namespace
+
+REMOTE_BODY(Entity, RpcTriggerAnimationOnAnimator);
+REMOTE_BODY(Entity, TargetSendTimedFloatingText);
+REMOTE_BODY(Entity, TargetSendFloatingText);
+REMOTE_BODY(Entity, TargetSetTarget);
+
+void Entity::OnRpcTriggerAnimationOnAnimator(const NullableString& trigger) {
+    if (animator) animator->SetTrigger(trigger);
+}
+
+void Entity::OnTargetSendTimedFloatingText(const NullableString& message, float r, float g, float b,
+                                           std::int32_t seconds) {
+    AddFloatingText(message, r, g, b, seconds);
+}
+
+void Entity::OnTargetSendFloatingText(const NullableString& message, float r, float g, float b) {
+    AddFloatingText(message, r, g, b, kFloatingTextSeconds);
+}
+
+void Entity::OnTargetSetTarget(std::uint32_t netId) {
+    target = Utils::GetEntityWithNetID(netId);
+}
+
+void Entity::AddFloatingText(std::string text, float r, float g, float b, int seconds) {
+    WorldNotices::m_FloatingText.Emit({std::move(text), Color{Clamp01(r), Clamp01(g), Clamp01(b)}}, seconds);
+}
+
+void Entity::SetMaterialColor(Color color) {
+    for (const auto& sprite : Object().GetComponentsInChildren<SpriteRenderer>()) {
+        sprite->SetColor(color.WithAlpha(sprite->GetColor().a));
+    }
+}
+
+Routine Entity::BlinkSprite(int count, Color color, std::vector<float> flashAmounts, Ref<Player> player, float delay) {
+    if (std::ssize(flashAmounts) < count) {
+        Log::Error("You must set Flash amount list at the same size of blink count : {} / {}", count,
+                   flashAmounts.size());
+        co_return;
+    }
+    const std::vector<Ref<SpriteRenderer>> sprites = player ? player->BodySprites() : SpritesOf(*this);
+    for (int blink = 0; blink < count; ++blink) {
+        SetMask(sprites, color, flashAmounts[blink]);
+        co_await Seconds{delay};
+        SetMask(sprites, color, 0);
+        co_await Seconds{delay};
+    }
+}
+
+Routine Entity::ResetPushBack(Vec2 push, Ref<Entity> entity, Ref<Player> player) {
+    co_await Seconds{kPushBackSeconds};
+    if (entity || player) {
+        for (const auto& sprite : entity ? SpritesOf(*entity) : player->BodySprites()) {
+            sprite->Object().SetPosition(sprite->Object().Position2D() - push);
+        }
+    }
+    if (const Ref<SpriteRenderer> sprite = SpriteEntity()) sprite->SetFlashAmount(0);
+}
+
+}  // namespace ebrin
