@@ -1,0 +1,41 @@
+#include "app/Client.h"
+
+#include "app/CatalogueLoaders.h"
+#include "app/NetworkedLocalPlayer.h"
+#include "engine/content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Folders.h"
+#include "engine/render/text/Font.h"
+#include "foundation/config/ContentRoot.h"
+#include "foundation/content/LoaderAndUpdater.h"
+
+namespace ebrin {
+namespace {
+
+constexpr char kLoaderScene[] = "Loader";
+constexpr char kDefaultFont[] = "fonts/body";
+
+/// The window already depends on the platform, so this comes before it is made.
+const WindowOptions& ApplyOptions(const ClientOptions& options) {
+    if (!options.m_ContentRoot.empty()) Utils::m_CDNPath = options.m_ContentRoot;
+    if (!options.m_DataFolder.empty()) Folders::SetData(options.m_DataFolder);
+    if (options.m_Platform) Device::SetPlatform(*options.m_Platform);
+    return options.m_Window;
+}
+
+}  // namespace
+
+Client::Client(const ClientOptions& options) : Application(ApplyOptions(options)) {
+    const BundleRef builtIn = Content::BuiltIn();
+    if (!builtIn)
+        throw std::runtime_error(fmt::format("The folder {} is missing beside the program", Content::kPackagedFolder));
+    Font::SetDefault(std::dynamic_pointer_cast<Font>(builtIn->Load(kDefaultFont)));
+
+    LoaderAndUpdater::m_CatalogueLoaders = CatalogueLoaders();
+    LocalPlayerProbe::m_Current = std::make_unique<NetworkedLocalPlayer>();
+
+    GetWorld().Scenes().AddSource(builtIn);
+    GetWorld().Scenes().Load(kLoaderScene);
+}
+
+}  // namespace ebrin

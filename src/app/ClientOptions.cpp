@@ -1,0 +1,46 @@
+#include "app/ClientOptions.h"
+
+#include <CLI/App.hpp>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Url.h"
+
+namespace ebrin {
+namespace {
+
+constexpr int kLargestWindowSide = 8192;
+
+std::string ParseContentRoot(const std::string& url) {
+    if (!Url::IsWeb(url)) throw CLI::ValidationError("--content-root", "wants an http or https address");
+    return url.ends_with('/') ? url : url + '/';
+}
+
+DevicePlatform ParsePlatform(const std::string& name) {
+    if (const auto platform = EnumFromName<DevicePlatform>(name)) return *platform;
+    std::string known = "wants one of";
+    for (const Enumerator& platform : Enumerators<DevicePlatform>()) known.append(" ").append(platform.m_Name);
+    throw CLI::ValidationError("--platform", known);
+}
+
+Vec2i ParseWindowSize(const std::string& text) {
+    const auto sides = Split(text, 'x');
+    const Vec2i size(ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0));
+    if (sides.size() == 2 && size == glm::clamp(size, 1, kLargestWindowSide)) return size;
+    throw CLI::ValidationError("--size", "wants a width and a height, as in 1280x720");
+}
+
+}  // namespace
+
+void ClientOptions::DeclareOn(CLI::App& commandLine) {
+    const auto declare = [&](const char* name, const char* valueName, const char* help, auto& option, auto parse) {
+        const auto store = [&option, parse](const std::string& text) { option = parse(text); };
+        commandLine.add_option_function<std::string>(name, store, help)->type_name(valueName);
+    };
+    declare("--content-root", "URL", "Replaces the built-in content root", m_ContentRoot, ParseContentRoot);
+    declare("--data-dir", "DIR", "Where to keep preferences and downloads", m_DataFolder, std::identity());
+    declare("--platform", "NAME", "The platform to behave as", m_Platform, ParsePlatform);
+    declare("--size", "WxH", "The size of the window", m_Window.m_Size, ParseWindowSize);
+}
+
+}  // namespace ebrin

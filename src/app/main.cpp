@@ -1,0 +1,27 @@
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Client.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProcessState.h"
+#include "engine/platform/Desktop.h"
+
+int main(int argc, char** argv) {
+    using namespace ebrin;
+    ClientOptions options;
+    CLI::App commandLine("Vaults of Ebrin. Reads client.config from the working directory.");
+    options.DeclareOn(commandLine);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    int status = EXIT_SUCCESS;
+    try {
+        Desktop::Connect();
+        Client(options).Run();
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        status = EXIT_FAILURE;
+    }
+    ResetProcessState();
+    return status;
+}

@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "engine/content/BundleArchive.h"
+#include "engine/content/BundleCache.h"
+#include "engine/content/BundleManifest.h"
+#include "engine/content/BundleRequest.h"
+#include "engine/content/Content.h"
+#include "engine/content/PackedSprite.h"
+#include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
+#include "sandbox/ContentHost.h"
+#include "tests/support/TempFolder.h"
+
+namespace ebrin {
+namespace {
+
+using Fault = sandbox::ContentHost::Fault;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::string ArchiveWith(const PackedAsset& asset) {
+    return BundleArchive::Write({&asset, 1});
+}
+
+/// Rewrites the size that the first entry claims to have once inflated.
+std::string ClaimingSize(std::string zip, std::uint32_t size) {
+    constexpr std::size_t kSizeInDirectoryEntry = 24;
+    return zip.replace(zip.find("PK\1\2") + kSizeInDirectoryEntry, sizeof size, reinterpret_cast<char*>(&size),
+                       sizeof size);
+}
+
+TEST(BundleArchive, RefusesWhatIsNoBundleOrLeadsOutOfIt) {
+    const std::string sound = ArchiveWith({"a/b", "kind", "details", "bytes"});
+    for (const std::string& bad : {std::string(), std::string("<html>"), sound.substr(0, sound.size() / 2),
+                                   ArchiveWith({"../b", "kind"}), ReplaceAll(sound, "assets/a/b", "../../../b"),
+                                   ArchiveWith({"a", "too\tmany"}), ClaimingSize(sound, 2'000'000'000)}) {
+        EXPECT_THROW(BundleArchive{bad}, BundleError);
+    }
+}
+
+TEST(BundleArchive, StopsAnEntryThatInflatesBeyondItsClaim) {
+    const BundleArchive archive(ClaimingSize(ArchiveWith({"bomb", "kind", "", std::string(1 << 20, 'x')}), 10));
+    EXPECT_THROW(archive.Read(archive.Index().front()), BundleError);
+}
+
+TEST(Bundle, ReportsAnAssetThatCannotBeDecoded) {
+    const PackedAsset assets[] = {{"atlases/self", AssetKind::kSprite, PackedSprite{"atlases/self"}.ToDetails()},
+                                  {"short", AssetKind::kSprite, "1 2 3"},
+                                  {"novel", "no such kind"},
+                                  {"untyped", AssetKind::kData, "", "{}"},
+                                  {"empty", AssetKind::kTemplate, "", "<scene/>"}};
+    const BundleRef bundle = Content::Open("bad", std::make_shared<BundleArchive>(BundleArchive::Write(assets)));
+    for (const PackedAsset& asset : assets) {
+        EXPECT_THROW(bundle->Load(asset.m_Path), BundleError) << asset.m_Path;
+        EXPECT_THROW(bundle->Load(asset.m_Path), BundleError) << asset.m_Path << " was kept half made";
+    }
+    EXPECT_EQ(bundle->Load("absent"), nullptr);
+}
+
+TEST(BundleManifest, GivesIndirectDependenciesInItsOwnOrder) {
+    const std::string hash = BundleHash("");
+    const BundleManifest written({{"c", hash}, {"a", hash, {"b"}}, {"b", hash, {"c"}}, {"other", hash}});
+    const BundleManifest manifest = BundleManifest::Parse(written.ToText());
+    EXPECT_THAT(manifest.AllDependencies("a"), ElementsAre("c", "b"));
+    EXPECT_THAT(manifest.AllDependencies("unknown"), IsEmpty());
+    EXPECT_EQ(manifest.HashOf("unknown"), "");
+}
+
+TEST(BundleManifest, RefusesCyclesAndNamesThatLeaveTheCache) {
+    for (const char* bad : {"a\tH\tb\nb\tH\ta", "a\tH\ta", "a\tH\tabsent", "../a\tH", "/a\tH", "a/./b\tH", "a\\b\tH",
+                            "a\t../hash", "a", "a\tH\na\tH"}) {
+        EXPECT_THROW(BundleManifest::Parse(ReplaceAll(bad, "H", BundleHash(""))), BundleError) << bad;
+    }
+}
+
+class BundleRequestTest : public testing::Test {
+protected:
+    BundleRequestTest() { Publish("first"); }
+
+    void Publish(const std::string& contents) {
+        m_Bytes = ArchiveWith({"thing", "kind", "", contents});
+        Files::Write(m_Served / "v/p/deep/name", m_Bytes, {.m_Durable = false});
+    }
+
+    BundleRequest Request(HttpOptions options = {}) const {
+        return BundleRequest::Cached(m_Host.RootUrl() + "v/p/deep/name", "deep/name", BundleHash(m_Bytes), options);
+    }
+
+    std::string ErrorOfFetch(HttpOptions options = {}) const {
+        BundleRequest request = Request(options);
+        request.Wait();
+        return request.Error();
+    }
+
+    static auto CachedFiles() {
+        std::error_code none;
+        return std::distance(std::filesystem::directory_iterator(BundleCache::Folder() / "deep/name", none), {});
+    }
+
+    TempFolder m_Served;
+    sandbox::ContentHost m_Host{m_Served / ""};
+    std::string m_Bytes;
+};
+
+TEST_F(BundleRequestTest, DownloadsOncePerHashAndKeepsOnlyTheNewest) {
+    EXPECT_EQ(ErrorOfFetch(), "");
+    BundleRequest again = Request();
+    EXPECT_TRUE(again.IsDone());
+    EXPECT_TRUE(again.Open()->Contains("thing"));
+    EXPECT_EQ(again.Open(), again.Open());
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name"));
+
+    Publish("second");
+    EXPECT_EQ(ErrorOfFetch(), "");
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name"));
+    EXPECT_EQ(CachedFiles(), 1);
+}
+
+TEST_F(BundleRequestTest, AFailedDownloadLeavesNothingAndTheNextOneWorks) {
+    for (const Fault fault : {Fault::Missing, Fault::Cut, Fault::Corrupt, Fault::Stall}) {
+        m_Host.SetFault("deep/name", fault);
+        EXPECT_NE(ErrorOfFetch({.m_StallTimeout = std::chrono::seconds(1)}), "");
+        EXPECT_EQ(CachedFiles(), 0);
+    }
+    m_Host.SetFault("deep/name", Fault::None);
+    EXPECT_EQ(ErrorOfFetch(), "");
+}
+
+TEST_F(BundleRequestTest, ReplacesADamagedCacheEntry) {
+    Files::Write(BundleCache::Folder() / "deep/name" / BundleHash(m_Bytes), "rot");
+    EXPECT_EQ(ErrorOfFetch(), "");
+    EXPECT_EQ(BundleCache::Find("deep/name", BundleHash(m_Bytes)), m_Bytes);
+}
+
+TEST_F(BundleRequestTest, WorksWhenTheCacheCannotBeWritten) {
+    Files::Write(BundleCache::Folder(), "a file where the folder should be");
+    EXPECT_EQ(ErrorOfFetch(), "");
+}
+
+TEST_F(BundleRequestTest, NeverAsksForANameThatLeavesTheCache) {
+    BundleRequest request = BundleRequest::Cached(m_Host.RootUrl() + "v/p/deep/name", "../name", BundleHash(m_Bytes));
+    EXPECT_TRUE(request.IsDone());
+    EXPECT_THAT(request.Error(), HasSubstr("no such bundle"));
+    EXPECT_THROW(request.Open(), BundleError);
+}
+
+}  // namespace
+}  // namespace ebrin
