@@ -27,10 +27,10 @@ public:
     Demand Measure(Axis axis, float width) override;
     void Draw(const Surface& surface) override;
 
-protected:
     /// What the player sees of it.
     virtual const std::string& ShownText() { return GetText(); }
 
+protected:
     const TextLayout& LayoutIn(Vec2 box);
     Vec2 OriginOf(const TextLayout& layout, const Rect& area) const;
     void Paint(const Surface& surface, const TextLayout& layout, Vec2 origin) const;
