@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/TextFitter.h"
 
+#include "engine/core/Strings.h"
+
 namespace ebrin {
 namespace {
 
@@ -7,7 +9,7 @@ constexpr float kSmallestFit = 0.5f;
 constexpr float kFitStep = 0.05f;
 
 /// A box made for its text must hold it in spite of rounding errors.
-constexpr float kFitTolerance = 0.1f;
+constexpr float kFitTolerance = 0.5f;
 
 bool FitsIn(const TextLayout& layout, Vec2 box) {
     const Vec2 excess = layout.Size() - box;
@@ -51,7 +53,10 @@ const TextLayout& TextFitter::Fitted(Vec2 box, bool wraps) {
 TextLayout TextFitter::Shrunk(Vec2 box, bool wraps) {
     TextStyle style = m_Style;
     if (wraps) style.m_WrapWidth = box.x;
-    for (float scale = 1 - kFitStep;; scale -= kFitStep) {
+
+    // Smaller letters read better than a word cut in two.
+    const float longestWord = TextLayout(ReplaceAll(m_Text, " ", "\n"), m_Style).Size().x;
+    for (float scale = std::clamp(box.x / longestWord, kSmallestFit, 1 - kFitStep);; scale -= kFitStep) {
         style.m_Size = m_Style.m_Size * scale;
         TextLayout layout(m_Text, style);
         if (FitsIn(layout, box) || scale < kSmallestFit + kFitStep / 2) return layout;

@@ -9,7 +9,7 @@ class Image;
 class Sprite;
 struct InputEvent;
 
-/// A control. Its image lights up under the pointer and darkens when pressed, unless it has a sprite for that state.
+/// A control. Its image lights up under the pointer and darkens when pressed, or shows a sprite for that state.
 ///
 /// It has three separate switches: its object's; its own, without which it looks as usual and lets the pointer
 /// through; and being interactable, without which it looks disabled and swallows the pointer.
