@@ -35,16 +35,21 @@ AssetRef<Texture> Texture::FromPng(std::vector<std::uint8_t> bytes, TextureFilte
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (!m_Png.empty()) {
-        std::optional<Bitmap> decoded = Bitmap::FromPng(std::exchange(m_Png, {}));
+    if (!m_Png.empty() && m_Bitmap.Pixels().empty()) {
+        std::optional<Bitmap> decoded = Bitmap::FromPng(m_Png);
         if (!decoded) Log::Error("Texture \"{}\" is damaged", Name());
         m_Bitmap = decoded ? std::move(*decoded) : Bitmap(m_Size);
     }
     return m_Bitmap;
 }
 
+void Texture::DropDecodedPixels() const {
+    if (!m_Png.empty()) m_Bitmap = Bitmap();
+}
+
 void Texture::Paste(const Bitmap& source, Vec2i corner) {
     Pixels();
+    m_Png = std::vector<std::uint8_t>();
     m_Bitmap.Paste(source, corner);
     Rows rows{std::clamp(corner.y, 0, Height()), std::clamp(corner.y + source.Size().y, 0, Height())};
     if (m_ChangedRows)

@@ -35,6 +35,9 @@ public:
     /// the texture between threads.
     const Bitmap& Pixels() const;
 
+    /// For the device, once it has its copy: frees the pixels that can be decoded again.
+    void DropDecodedPixels() const;
+
     /// As Bitmap::Paste.
     void Paste(const Bitmap& source, Vec2i corner);
 

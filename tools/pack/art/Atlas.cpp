@@ -11,6 +11,7 @@
 #include "engine/content/PackedSprite.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Strings.h"
+#include "pack/art/IndexedPng.h"
 
 namespace ebrin::pack {
 namespace {
@@ -18,6 +19,7 @@ namespace {
 constexpr int kPageSide = 2048;
 /// Each picture's edge is repeated this far outwards, so that filtering never reaches a neighbour.
 constexpr int kBleed = 1;
+constexpr char kIndexedGroup[] = "indexed";
 
 /// In columns and rows of a bitmap, without `m_End`.
 struct PixelBox {
@@ -102,8 +104,8 @@ PackedAsset MakeLooseSprite(std::string path, const Bitmap& picture, const Sprit
 
     // In place of a texture it names its group, and ends in a hash that spares the cache from reading the pixels.
     const PackedSprite sprite{
-        fmt::format("{}/{}/{}", EnumName(settings.m_Filter), ReplaceAll(settings.m_Atlas, " ", "-"),
-                    BundleHash(pixels)),
+        fmt::format("{}/{}/{}/{}", EnumName(settings.m_Filter), settings.m_Indexed ? kIndexedGroup : "",
+                    ReplaceAll(settings.m_Atlas, " ", "-"), BundleHash(pixels)),
         {.m_Region = Rect::FromSize({}, size),
          .m_Pivot = settings.m_Pivot,
          .m_PixelsPerUnit = settings.m_UnitsPerWorldUnit * scale,
@@ -133,13 +135,15 @@ std::vector<PackedAsset> BuildAtlas(std::span<const PackedAsset> looseSprites, c
 
     std::vector<PackedAsset> assets;
     const std::vector<Vec2i> pageSizes = PlaceCells(cells);
-    const std::string filter(Split(AtlasGroupOf(looseSprites.front()), '/').front());
+    const auto group = Split(AtlasGroupOf(looseSprites.front()), '/');
+    const std::string filter(group[0]);
+    const bool isIndexed = group[1] == kIndexedGroup;
     for (const Vec2i& pageSize : pageSizes) {
         Bitmap page(pageSize);
         for (const Cell* cell : cells) {
             if (cell->m_Page == assets.size()) DrawCell(*cell, page);
         }
-        const std::vector<std::uint8_t> png = page.ToPng();
+        const std::vector<std::uint8_t> png = isIndexed ? ToIndexedPng(page) : page.ToPng();
         assets.push_back(
             {fmt::format("{}-{}", texturePath, assets.size()), AssetKind::kTexture, filter, {png.begin(), png.end()}});
     }

@@ -34,6 +34,7 @@ SpriteSettings SpriteSettings::From(const Settings& settings, TextureFilter defa
     sprite.m_Border = BorderFrom(settings.Numbers("border"));
     sprite.m_Filter = FilterFrom(settings.Text("filter"), defaultFilter);
     sprite.m_Atlas = settings.Text("atlas");
+    sprite.m_Indexed = settings.Text("indexed") == "true";
     return sprite;
 }
 

@@ -18,8 +18,10 @@ struct SpriteSettings {
     TextureFilter m_Filter = TextureFilter::Linear;
     /// The sprites of a bundle share their textures when they agree on this and on the filter.
     std::string m_Atlas;
+    /// Its texture is stored in 256 colours, which suits flat art but not gradients.
+    bool m_Indexed = false;
 
-    /// Reads scale, ppu, pivot, border, filter and atlas. Throws on a bad value.
+    /// Reads scale, ppu, pivot, border, filter, atlas and indexed. Throws on a bad value.
     static SpriteSettings From(const Settings& settings, TextureFilter defaultFilter = TextureFilter::Linear);
 };
 

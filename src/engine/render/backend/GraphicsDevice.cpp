@@ -110,6 +110,7 @@ SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, bool silhouette) {
     SDL_SetTextureScaleMode(copy.get(),
                             texture.Filter() == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     UploadRows(*copy, texture.Pixels(), {0, texture.Height()}, silhouette);
+    texture.DropDecodedPixels();
     return copy.get();
 }
 
