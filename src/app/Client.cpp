@@ -4,6 +4,7 @@
 #include "app/NetworkedLocalPlayer.h"
 #include "engine/content/Content.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
 #include "engine/render/text/Font.h"
 #include "foundation/config/ContentRoot.h"
@@ -31,6 +32,7 @@ Client::Client(const ClientOptions& options) : Application(ApplyOptions(options)
         throw std::runtime_error(fmt::format("The folder {} is missing beside the program", Content::kPackagedFolder));
     Font::SetDefault(std::dynamic_pointer_cast<Font>(builtIn->Load(kDefaultFont)));
 
+    Input::SetMouseAsFinger(Device::IsMobile());
     LoaderAndUpdater::m_CatalogueLoaders = CatalogueLoaders();
     LocalPlayerProbe::m_Current = std::make_unique<NetworkedLocalPlayer>();
 

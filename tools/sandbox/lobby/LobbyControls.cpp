@@ -33,9 +33,11 @@ void AddPacketCommands(Sandbox& sandbox, LobbyServer& lobby) {
 }
 
 void AddFaultCommands(Sandbox& sandbox, LobbyServer& lobby) {
-    sandbox.AddCommand("lobby link N", "is refused unless the Nth link ever made is up", [&lobby](Arguments& arguments) {
-        if (!lobby.Clients().contains(arguments.Number<ConnectionId>())) throw Refusal("that link is not up");
-    });
+    sandbox.AddCommand("lobby link N", "is refused unless the Nth link ever made is up",
+                       [&lobby](Arguments& arguments) {
+                           if (!lobby.Clients().contains(arguments.Number<ConnectionId>()))
+                               throw Refusal("that link is not up");
+                       });
     sandbox.AddCommand("lobby drop", "closes every lobby link", [&lobby](Arguments&) { lobby.DropEveryClient(); });
     sandbox.AddCommand("lobby down on|off", "closes every lobby link, now and as it is made",
                        [&lobby](Arguments& arguments) {
