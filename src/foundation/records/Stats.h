@@ -7,6 +7,8 @@
 
 namespace ebrin {
 
+class Player;
+
 struct Caracteristics {
     std::uint32_t m_Attack = 0;
     std::uint32_t m_Defense = 0;
@@ -15,6 +17,9 @@ struct Caracteristics {
     std::uint32_t m_MaxHealth = 0;
     std::uint32_t m_Crit = 0;
     FIELDS(Caracteristics, m_Attack, m_Defense, m_SwapColorId, m_SwapColorIndex, m_MaxHealth, m_Crit)
+
+    /// On a server: sends them to the player's own client. Defined in the world.
+    void UpdateToPlayer(const Player& player) const;
 
     bool operator==(const Caracteristics& other) const {
         return m_Attack == other.m_Attack && m_Defense == other.m_Defense;

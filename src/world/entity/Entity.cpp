@@ -6,6 +6,7 @@
 #include "engine/net/Network.h"
 #include "engine/net/sync/SyncLayout.h"
 #include "engine/scene/Register.h"
+#include "foundation/look/BodyPartTemplate.h"
 #include "foundation/runtime/Role.h"
 #include "world/WorldNotices.h"
 #include "world/entity/EntityLoot.h"
@@ -135,6 +136,14 @@ Ref<SpriteRenderer> Entity::SpriteEntity() const {
 
 bool Entity::HasAnimatorParameterNamed(std::string_view name) const {
     return Network::RequireClient("Entity::HasAnimatorParameterNamed") && animator && animator->HasParameter(name);
+}
+
+void Entity::AddBodyPart(std::uint32_t id, bool display) {
+    const BodyPart part{id};
+    if (!part.TemplateExists()) return;
+    for (const BodyPartTextureName& texture : part.Template()->m_BodyPartTexturesName) {
+        m_BodyPartList.Add({id, display, texture.m_Category});
+    }
 }
 
 BodyPartInfo Entity::BodyPartInfoForCategory(BodyPartIndex category) const {

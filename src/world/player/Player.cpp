@@ -60,6 +60,7 @@ void Player::OnStartClient() {
     }
 
     m_OnlinePlayers[m_Id] = this;
+    m_IsListed = true;
     for (std::uint32_t id = 0; id < m_ShortCutMenuSize; ++id) m_ShortCut.push_back({id});
 
     Entity::OnStartClient();
@@ -94,7 +95,11 @@ void Player::UpdateBerserkLook() {
 
 void Player::OnDestroy() {
     Entity::OnDestroy();
-    if (IsClient()) m_OnlinePlayers.erase(m_Id);
+    Unlist();
+}
+
+void Player::Unlist() {
+    if (std::exchange(m_IsListed, false)) m_OnlinePlayers.erase(m_Id);
 }
 
 void Player::OnStateChanged(EntityState /*state*/) {}

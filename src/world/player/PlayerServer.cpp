@@ -29,6 +29,10 @@ REMOTE_BODY(Player, CmdDeleteFriend);
 float Player::m_PartyPositionTimer = 0;
 ON_PROCESS_RESET(Player::m_PartyPositionTimer = 0);
 
+void Caracteristics::UpdateToPlayer(const Player& player) const {
+    player.TargetCaracteristicsSync(*this);
+}
+
 bool Player::EventRespawnTimeElapsed() const {
     return m_State == EntityState::Dead && m_RespawnTimeEnd <= static_cast<float>(Network::Time());
 }
