@@ -12,6 +12,7 @@
 #include "foundation/look/ClientSpriteWeapon.h"
 #include "foundation/look/CompressedSwapColors.h"
 #include "foundation/text/ClientScriptableString.h"
+#include "world/spells/SpellVisual.h"
 
 namespace ebrin {
 
@@ -24,6 +25,7 @@ std::vector<CatalogueLoader> CatalogueLoaders() {
         CompressedSwapColors::LoadScriptable,
         ClientSpriteSkin::LoadScriptable,
         ScriptableConfig::LoadScriptable,
+        SpellVisual::LoadScriptableSpell,
         ScriptableSkillsTree::LoadScriptable,
         ScriptableSummonList::LoadScriptable,
         ClientScriptableString::LoadScriptableString,
