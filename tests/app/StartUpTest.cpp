@@ -78,11 +78,10 @@ TEST_F(StartUpTest, AColdStartFetchesEverythingInOrderAndTheNextOnlyTheManifest)
     EXPECT_EQ(Application::TargetFrameRate(), 30);
     EXPECT_NE(Localised(eClientStrings::Disconnected), "");
 
-    std::vector<std::string> expected = {kManifestBundle,   "scriptablebodypart", "scriptableincantation",
-                                         "scriptableitems", "scriptableportrait", "scriptableswapcolor",
-                                         "spriteskin",      "scriptableconfig",   "skillstree",
-                                         "summonlist",      "scriptablestring",   "scriptableboutiqueitem",
-                                         "spriteweapon"};
+    std::vector<std::string> expected = {
+        kManifestBundle,       "scriptablebodypart", "scriptableincantation",  "scriptableitems", "scriptableportrait",
+        "scriptableswapcolor", "spriteskin",         "scriptableconfig",       "scriptablespell", "skillstree",
+        "summonlist",          "scriptablestring",   "scriptableboutiqueitem", "spriteweapon"};
     for (const std::string& name : LoaderAndUpdater::m_AssetManifest->BundleNames()) {
         if (name.starts_with("scenes/")) expected.push_back(name);
     }
