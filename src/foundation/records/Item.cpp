@@ -32,6 +32,15 @@ AssetRef<ClientScriptableItem> Item::ClientTemplate() const {
     return ClientScriptableItem::GetClientScriptableItem(static_cast<std::uint16_t>(m_ItemVisualId));
 }
 
+Routine Item::LoadEquipmentTextureForCategory(Ref<Component> host, EquipmentVisualIndex slot) const {
+    // The item may be gone by the time that the routine runs.
+    const auto load = [](AssetRef<ClientScriptableItem> visual, Ref<Component> runner,
+                         EquipmentVisualIndex wanted) -> Routine {
+        if (visual) co_await visual->LoadEquipmentTextureForCategory(runner, wanted);
+    };
+    return load(ClientTemplate(), host, slot);
+}
+
 AssetRef<Sprite> Item::icon() const {
     if (const auto visual = ClientTemplate()) return visual->m_Icon;
     Log::Info("<---- NO CLIENTTEMPLATE FOR ITEM {} ---->", m_Id);

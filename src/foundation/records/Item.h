@@ -10,7 +10,12 @@
 namespace ebrin {
 
 class ClientScriptableItem;
+class Component;
+class Routine;
 class Sprite;
+enum class EquipmentVisualIndex : std::int8_t;
+template <class T>
+class Ref;
 
 struct Item {
     static constexpr int kFirstEquipmentSlot = 6;
@@ -67,6 +72,8 @@ struct Item {
     /// Null for an item without a visual. For that, icon() also logs a line.
     AssetRef<ClientScriptableItem> ClientTemplate() const;
     AssetRef<Sprite> icon() const;
+    /// Loads nothing for an item without a visual.
+    Routine LoadEquipmentTextureForCategory(Ref<Component> host, EquipmentVisualIndex slot) const;
 
     /// The name and, below it, the description.
     std::string ToolTip() const;

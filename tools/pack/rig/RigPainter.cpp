@@ -1,5 +1,7 @@
 #include "pack/rig/RigPainter.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "pack/Import.h"
@@ -89,6 +91,18 @@ Bitmap RigPainter::Paint(const Drawing& drawing) const {
         }
     }
     return picture;
+}
+
+std::vector<Pixel> RigPainter::ColorsOf(const Drawing& drawing) {
+    constexpr std::size_t kColorLength = std::string_view("#rrggbb").size();
+    std::vector<Pixel> colors;
+    for (const auto& [svg, erases] : drawing) {
+        for (std::size_t at = svg.find('#'); at != std::string::npos; at = svg.find('#', at + 1)) {
+            const Pixel color = Pixel::From(Color::Parse(svg.substr(at, kColorLength)).value_or(Color::White()));
+            if (std::ranges::find(colors, color) == colors.end()) colors.push_back(color);
+        }
+    }
+    return colors;
 }
 
 void RigPainter::AddSprite(Import& import, std::string path, const Drawing& drawing, const std::string& atlas) {

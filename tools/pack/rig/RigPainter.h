@@ -31,6 +31,7 @@ public:
     /// With `isMasked` the other bones hide what is behind them, so that the picture can be laid over theirs.
     Drawing Draw(const RigPose& pose, const BoneFilter& isShown, bool isMasked = false) const;
     Bitmap Paint(const Drawing& drawing) const;
+    static std::vector<Pixel> ColorsOf(const Drawing& drawing);
 
     /// Paints a drawing once, however many sprites show it. Sprites that differ in `atlas` are loaded apart.
     void AddSprite(Import& import, std::string path, const Drawing& drawing, const std::string& atlas);
