@@ -26,6 +26,7 @@ class EntityLoot;
 class NavMeshAgent2D;
 class NetworkProximityGridChecker;
 class Player;
+class Spell;
 class Sprite;
 class SpriteRenderer;
 class SubAnimation;
@@ -193,6 +194,10 @@ public:
     bool CanMove() const;
     bool CanCastWhileMoving(const Skill& skill) const;
     bool CastCheckSelf(int skillIndex, bool checkSkillReady = true) const;
+    /// Whether the spell would reach anything from where this entity stands.
+    bool CheckIfCanBeApply(const Spell& spell) const;
+    bool CastCheckTarget(const Spell& spell) const { return CheckIfCanBeApply(spell); }
+    bool CastCheckApply(const Spell& spell) const { return CheckIfCanBeApply(spell); }
     double GlobalCooldownRemaining() const;
 
     /// 0 without an agent.

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "world/entity/Entity.h"
+#include "world/spells/AuraVisual.h"
+#include "world/spells/SpellVisual.h"
 
 namespace ebrin {
 namespace {
@@ -21,6 +25,14 @@ void Unfile(AuraTable<Key>& table, Key key, const Aura& aura) {
     std::vector<Aura>& auras = row->second;
     if (const auto found = std::find(auras.begin(), auras.end(), aura); found != auras.end()) auras.erase(found);
     if (auras.empty()) table.erase(row);
+}
+
+/// Null unless the aura's effect is known and has something to show.
+const SpellEffectVisual* VisibleEffectOf(const Aura& aura) {
+    const SpellVisual* spell = SpellVisual::GetSpellTemplate(aura.m_SpellId);
+    if (!spell || aura.m_EffectIndex >= spell->m_Effects.size()) return nullptr;
+    const SpellEffectVisual& effect = spell->m_Effects[aura.m_EffectIndex];
+    return effect.m_VisualGameObjects.empty() ? nullptr : &effect;
 }
 
 int AmountOf(const Aura& aura) {
@@ -82,14 +94,43 @@ void Entity::UpdateColorFilterFromAura() {
 
 void Entity::OnAuraAdded(const Aura& aura) {
     AddAuraToLists(aura);
+    const SpellEffectVisual* effect = VisibleEffectOf(aura);
+    if (!effect) return;
+
+    SceneObject& anchor = m_AnchorSpellHitVisual ? *m_AnchorSpellHitVisual : Object();
+    const Pose pose{anchor.Position(), Object().Rotation()};
+    const Ref<SceneObject> copy = Instantiate(effect->m_VisualGameObjects.front(), pose, &anchor);
+    const Ref<AuraVisual> visual = copy->GetComponentInChildren<AuraVisual>();
+    // Nothing else would ever take it away.
+    if (!visual) return copy->Destroy();
+
+    visual->m_EffectID = effect->m_Id;
+    m_AuraListVisual.push_back(visual);
+    if (!visual->m_ColorFilter.empty()) UpdateColorFilterFromAura();
 }
 
 void Entity::OnAuraRemoved(const Aura& aura) {
     RemoveAuraFromLists(aura);
+    const SpellEffectVisual* effect = VisibleEffectOf(aura);
+    if (!effect) return;
+
+    std::erase(m_AuraListVisual, nullptr);
+    const auto found =
+        std::ranges::find(m_AuraListVisual, effect->m_Id, [](auto& visual) { return visual->m_EffectID; });
+    if (found == m_AuraListVisual.end()) return;
+
+    AuraVisual& visual = **found;
+    m_AuraListVisual.erase(found);
+    visual.Destroy();
+    if (!visual.m_ColorFilter.empty()) UpdateColorFilterFromAura();
 }
 
 std::optional<Color> Entity::AuraColorFilter() const {
-    return std::nullopt;
+    std::optional<Color> filter;
+    for (const Ref<AuraVisual>& visual : m_AuraListVisual) {
+        if (visual && !visual->m_ColorFilter.empty()) filter = visual->m_ColorFilter.front();
+    }
+    return filter;
 }
 
 }  // namespace ebrin

@@ -60,7 +60,6 @@ void Player::OnStartClient() {
     }
 
     m_OnlinePlayers[m_Id] = this;
-    m_IsListed = true;
     for (std::uint32_t id = 0; id < m_ShortCutMenuSize; ++id) m_ShortCut.push_back({id});
 
     Entity::OnStartClient();
@@ -95,11 +94,8 @@ void Player::UpdateBerserkLook() {
 
 void Player::OnDestroy() {
     Entity::OnDestroy();
-    Unlist();
-}
-
-void Player::Unlist() {
-    if (std::exchange(m_IsListed, false)) m_OnlinePlayers.erase(m_Id);
+    // An object lasts until the end of its frame, by when the same character may have been spawned again.
+    std::erase_if(m_OnlinePlayers, [this](const auto& entry) { return entry.second == this; });
 }
 
 void Player::OnStateChanged(EntityState /*state*/) {}

@@ -336,9 +336,6 @@ private:
     void OnStartLocalPlayer() override;
     void UpdateClient() override;
     void UpdateBerserkLook();
-    /// The object lasts until the end of the frame, by when the same character may have been spawned again.
-    void OnNetworkDestroy() override { Unlist(); }
-    void Unlist();
 
     void OnStateChanged(EntityState state) override;
     void OnCurrentSkinChanged(std::uint32_t skin);
@@ -354,7 +351,6 @@ private:
     void SetBarEntry(int position, SkillBarTypeReference reference, std::uint32_t id);
     void TimerAcceptConnection(std::size_t slot);
 
-    bool m_IsListed = false;
     std::set<std::string_view> m_CmdEvents;
     std::array<bool, 5> m_CanAcceptConnection{true, true, true, true, true};
 };

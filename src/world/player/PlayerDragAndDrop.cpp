@@ -2,6 +2,8 @@
 #include "foundation/cache/CacheFile.h"
 #include "world/WorldNotices.h"
 #include "world/player/Player.h"
+#include "world/spells/Skills.h"
+#include "world/spells/Spell.h"
 
 namespace ebrin {
 namespace {
@@ -60,7 +62,9 @@ void Player::OnDragAndDrop_SkillbarSlot_SkillbarSlot(SlotMove move) {
 
 void Player::OnDragAndDrop_SkillsSlot_SkillbarSlot(SlotMove move) {
     if (!m_Skills.IsIndex(move.m_From)) return;
-    SetBarEntry(move.m_To, SkillBarTypeReference::Skill, m_Skills[move.m_From].m_Id);
+    const Skill& skill = m_Skills[move.m_From];
+    if (const Spell* spell = Skills::Template(skill); spell && spell->m_Passive == 1) return;
+    SetBarEntry(move.m_To, SkillBarTypeReference::Skill, skill.m_Id);
 }
 
 void Player::OnDragAndClear_SkillbarSlot(int slot) {

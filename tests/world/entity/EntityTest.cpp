@@ -3,7 +3,10 @@
 #include "tests/support/TestLog.h"
 #include "world/WorldNotices.h"
 #include "world/entity/EntityLoot.h"
+#include "world/navigation/NavMeshAgent2D.h"
 #include "world/scene/LineOfSight.h"
+#include "world/spells/AuraVisual.h"
+#include "world/spells/SpellVisual.h"
 
 namespace ebrin {
 namespace {
@@ -15,6 +18,14 @@ protected:
                 .m_AuraType = static_cast<std::uint8_t>(type),
                 .m_AuraInfo = AuraModifier{amount},
                 .m_CasterNetID = caster};
+    }
+
+    void AddTintingSpell(std::uint32_t id, const std::string& color) {
+        const auto spell = std::make_shared<SpellVisual>();
+        spell->m_Id = id;
+        const Ref<SceneObject> visual = MakeTemplate("<object><AuraVisual m_ColorFilter='" + color + "'/></object>");
+        spell->m_Effects.push_back({.m_VisualGameObjects = {visual}, .m_Id = id});
+        SpellVisual::AddSpellVisualToSpell(spell);
     }
 };
 
@@ -65,6 +76,73 @@ TEST_F(EntityTest, OnlyRemovingAnAuraByValueEndsIt) {
     server->m_AuraList.Clear();
     Deliver();
     EXPECT_TRUE(dummy->HasAuraType(eAuraType::AuraRoot));
+}
+
+TEST_F(EntityTest, TheLatestAuraTintsIt) {
+    AddTintingSpell(1, "#ff0000");
+    AddTintingSpell(2, "#0000ff");
+    const Aura red = MakeAura(1, eAuraType::AuraDummy);
+    const Aura blue = MakeAura(2, eAuraType::AuraDummy);
+    auto [server, dummy] = SpawnDummy({}, [&](Dummy& state) { state.m_AuraList.Add(red); });
+    const auto tint = [&, dummy = dummy] {
+        Deliver();
+        RunFrames();
+        return dummy->SpriteEntity()->GetColor();
+    };
+
+    server->m_AuraList.Add(blue);
+    server->m_AuraList.Add({.m_SpellId = 1, .m_EffectIndex = 9});
+    EXPECT_EQ(tint(), (Color{0, 0, 1}));
+    server->m_AuraList.Remove(blue);
+    EXPECT_EQ(tint(), (Color{1, 0, 0}));
+    server->m_AuraList.Remove(red);
+    EXPECT_EQ(tint(), Color::White());
+    EXPECT_FALSE(dummy->Object().GetComponentInChildren<AuraVisual>());
+}
+
+TEST_F(EntityTest, EachHindranceStopsCastingOrMovingOrBoth) {
+    const auto spell = std::make_shared<SpellVisual>();
+    spell->m_Id = 4;
+    spell->m_ManaCost = 50;
+    SpellVisual::AddSpellVisualToSpell(spell);
+
+    const auto under = [](eAuraType type) { return [=](Dummy& state) { state.m_AuraList.Add(MakeAura(9, type)); }; };
+    const std::tuple<const char*, SetUpState<Dummy>, bool, bool> cases[] = {
+        {"harmless aura", under(eAuraType::AuraHoT), true, true},
+        {"silenced", under(eAuraType::AuraSilence), false, true},
+        {"rooted", under(eAuraType::AuraRoot), true, false},
+        {"stunned", under(eAuraType::AuraStun), false, false},
+        {"dead", [](Dummy& state) { state.m_Health = 0; }, false, false},
+        {"short of mana", [](Dummy& state) { state.m_Mana = 49; }, false, true},
+        {"cooling down", [](Dummy& state) { state.m_Skills.Add({.m_Id = 4, .m_CooldownEnd = 1e6}); }, false, true},
+        {"unknown spell", [](Dummy& state) { state.m_Skills.Add({.m_Id = 5}); }, false, true},
+    };
+    for (const auto& [name, hinder, casts, moves] : cases) {
+        const Ref<Entity> dummy = SpawnDummy({}, [&, &hinder = hinder](Dummy& state) {
+                                      hinder(state);
+                                      state.m_Skills.Add({.m_Id = 4});
+                                  }).m_Client;
+        dummy->m_Agent = dummy->Object().AddComponent<NavMeshAgent2D>();
+        EXPECT_EQ(dummy->CastCheckSelf(0), casts) << name;
+        EXPECT_EQ(dummy->CanMove(), moves) << name;
+
+        dummy->m_GlobalCooldownEnd = Network::Time() + 0.001;
+        EXPECT_FALSE(dummy->CastCheckSelf(0) || dummy->CastCheckSelf(-1)) << name;
+    }
+}
+
+TEST_F(EntityTest, FacesWhereTheServerTurnsIt) {
+    auto [server, dummy] = SpawnDummy();
+    EXPECT_NEAR(dummy->GetRotation(), 270, 1e-3);
+
+    dummy->m_Agent = dummy->Object().AddComponent<NavMeshAgent2D>();
+    for (const auto& [facing, degrees] : {std::pair{Vec2(0, 1), 90}, {{1, 0}, 360}, {{NAN, 1}, 360}}) {
+        server->RpcChangeDirection(facing);
+        Deliver();
+        EXPECT_NEAR(dummy->GetRotation(), degrees, 1e-3);
+    }
+    for (const Vec2& point : {Vec2(0, 0), {1, 0}, {1, 3}, {1, -3}}) EXPECT_TRUE(dummy->IsInFront(point));
+    for (const Vec2& point : {Vec2(-1, 0), {-1, 3}, {-1, -3}}) EXPECT_FALSE(dummy->IsInFront(point));
 }
 
 TEST_F(EntityTest, TargetingCyclesThroughLivingFoesByDistance) {

@@ -2,6 +2,7 @@
 #include "tests/support/PlayerTest.h"
 #include "world/WorldNotices.h"
 #include "world/chat/Chat.h"
+#include "world/spells/SpellVisual.h"
 
 namespace ebrin {
 namespace {
@@ -18,9 +19,15 @@ struct ShortCutBar : Component, IShortCutBar {
 };
 
 TEST_F(PlayerRequests, DropsBecomeCommands) {
+    const auto passive = std::make_shared<SpellVisual>();
+    passive->m_Id = 5;
+    passive->m_Passive = 1;
+    SpellVisual::AddSpellVisualToSpell(passive);
+
     const Ref<Player> hero = SpawnHero([](Player& player) {
                                  player.m_Inventory.Add(MakeItem(9, 32));
                                  player.m_Skills.Add({.m_Id = 4});
+                                 player.m_Skills.Add({.m_Id = 5});
                                  player.SkillBar().Set(5, {SkillBarTypeReference::ItemInventory, 9});
                              }).m_Client;
     const std::tuple<std::string, SlotMove, Lines> drops[] = {
@@ -37,6 +44,7 @@ TEST_F(PlayerRequests, DropsBecomeCommands) {
         {"InventorySlot_SkillbarSlot", {-1, 1}, {}},
         {"SkillbarSlot_SkillbarSlot", {0, 10}, {}},
         {"SkillsSlot_SkillbarSlot", {1, 0}, {}},
+        {"SkillsSlot_SkillbarSlot", {2, 0}, {}},
         {"EquipmentSlot_SkillbarSlot", {0, 0}, {}},
     };
     for (const auto& [kinds, move, commands] : drops) {
