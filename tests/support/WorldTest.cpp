@@ -31,7 +31,12 @@ std::string InlineContent::ReadScene(std::string_view path) {
     const auto read = [this](const std::string& file) {
         return m_Files.contains(file) ? std::optional(m_Files[file]) : std::nullopt;
     };
-    return ExpandScene(std::string(path), m_Files.contains("theme.xml") ? "theme.xml" : "", read);
+    const auto list = [this](const std::string& prefix) {
+        std::vector<std::string> paths = ScenePaths();
+        std::erase_if(paths, [&](const std::string& file) { return !file.starts_with(prefix); });
+        return paths;
+    };
+    return ExpandScene(std::string(path), m_Files.contains("theme.xml") ? "theme.xml" : "", read, list);
 }
 
 void WorldTest::RunFrames(int count) {

@@ -44,13 +44,14 @@ REGISTER_IMPORTER(".xml", ImportScene);
 
 std::string ExpandSceneFile(Import& import, const std::string& scene) {
     import.RunEveryTime();
-    return ExpandScene(scene, kWholeTheme, [&](const std::string& file) -> std::optional<std::string> {
+    const auto read = [&](const std::string& file) -> std::optional<std::string> {
         if (file == kWholeTheme) return WholeTheme(import);
         if (file == scene) return import.Read(file);
         const std::vector<std::string> alike = import.FilesUnder(file);
         if (alike.empty() || alike.front() != file) return std::nullopt;
         return import.Include(file);
-    });
+    };
+    return ExpandScene(scene, kWholeTheme, read, [&](const std::string& prefix) { return import.FilesUnder(prefix); });
 }
 
 }  // namespace ebrin::pack

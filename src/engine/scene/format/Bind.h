@@ -13,6 +13,7 @@
 #include "engine/core/Strings.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Link.h"
 #include "engine/scene/format/BindContext.h"
 #include "engine/scene/format/DataNode.h"
 
@@ -112,7 +113,7 @@ struct FieldReferences {
 template <class T>
 void VisitReferences(T& value, const FieldReferences& visit) {
     if constexpr (Handle<T>) {
-        visit(value, kIsInstance<T, Ref>);
+        visit(value, kIsInstance<T, Ref> || kIsInstance<T, Link>);
     } else if constexpr (requires { value.ForEachReference(visit); }) {
         value.ForEachReference(visit);
     } else if constexpr (Record<T>) {

@@ -55,7 +55,7 @@ void SetAttribute(Node element, const char* name, const std::string& value) {
 
 class Expander {
 public:
-    explicit Expander(const SourceReader& readSource) : m_ReadSource(readSource) {}
+    Expander(const SourceReader& readSource, const SourceLister& listSources) : m_ReadSource(readSource), m_ListSources(listSources) {}
 
     void ReadTheme(const std::string& path) { ReadDeclarations(Open(path, {})); }
 
@@ -174,6 +174,8 @@ private:
             PlaceChildren(output, frame);
         } else if (IsNamed(element, "repeat")) {
             Repeat(element, output, frame);
+        } else if (IsNamed(element, "include") && element.attribute("folder")) {
+            IncludeFolder(element, output, frame);
         } else if (IsNamed(element, "amend")) {
             Amend(element, output, frame);
         } else if (IsNamed(element, markup::kObject)) {
@@ -225,6 +227,24 @@ private:
         const auto found = m_Definitions.find(use.name());
         if (found == m_Definitions.end()) Refuse(use, fmt::format("unknown element {}", use.name()));
         return found->second;
+    }
+
+    /// As if each file of the folder were included by a line of its own, with its name as the id.
+    void IncludeFolder(Node element, Node output, Frame& frame) {
+        constexpr std::string_view kEnding = ".xml";
+        const std::string folder = AttributesOf(element, frame)["folder"] + '/';
+        for (const std::string& path : m_ListSources(folder)) {
+            std::string name = path.substr(folder.size());
+            if (!name.ends_with(kEnding) || name.starts_with('_') || name.find('/') != std::string::npos) continue;
+            name.resize(name.size() - kEnding.size());
+            name.erase(0, name.find_first_not_of("0123456789-"));
+
+            const Node include = m_FolderIncludes.append_child("include");
+            SetAttribute(include, "src", path);
+            SetAttribute(include, "id", name);
+            SetAttribute(include, markup::kSource, path + ":1");
+            Expand(include, output, frame);
+        }
     }
 
     void PlaceChildren(Node output, Frame& frame) {
@@ -316,7 +336,9 @@ private:
     }
 
     const SourceReader& m_ReadSource;
+    const SourceLister& m_ListSources;
     std::map<std::string, pugi::xml_document> m_Files;
+    pugi::xml_document m_FolderIncludes;
     std::map<std::string, Node> m_Definitions;
     Values m_Constants;
     Values m_Shorthands;
@@ -326,8 +348,8 @@ private:
 
 }  // namespace
 
-std::string ExpandScene(const std::string& path, const std::string& themePath, const SourceReader& readSource) {
-    Expander expander(readSource);
+std::string ExpandScene(const std::string& path, const std::string& themePath, const SourceReader& readSource, const SourceLister& listSources) {
+    Expander expander(readSource, listSources);
     if (!themePath.empty()) expander.ReadTheme(themePath);
     pugi::xml_document expanded;
     expander.ExpandFile(path, expanded.append_child("scene"));

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Link.h"
+#include "hud/registry/Windows.h"
+
+namespace ebrin {
+
+/// The windows that cannot be found by their class: those that start inactive, plain panels, and several of one kind.
+/// content/interface/links.xml sets them.
+class UIUtilsLinks : public Component {
+public:
+    COMPONENT(UIUtilsLinks, Component, m_GlobalCanvas, m_UILoadingScreen, m_InterfaceAudioManager, m_UIActionByNamePopup, m_LowLifeEffect, m_UIBagPlugins, m_UIEquipmentPlugins, m_UICurrenciesPlugin, m_UIDeliveryPlugin, m_BagPanel, m_StuffPanel, m_UIHoverItemDetails, m_UIClickItemDetails, m_UIItemAction, m_Menu, m_MainMenu, m_OptionPanel, m_ShortCutBar, m_SkillPanel, m_QuestsPanel, m_UIQuestsFollow, m_Achievements, m_UIMap, m_UIHonorPopUp, m_PanelGuestMode, m_PanelLimitedMode, m_GroupPanel, m_GuildPanel, m_UIGuildActionPannel, m_FriendPanel, m_UIFriendMenuMobile, m_FriendActionPanel, m_StorePanel, m_SalePanel, m_UIBoutique, m_BugPanel, m_TutoNewPlayer, m_TutoNewPlayerPC)
+
+    // The scene
+    Link<Canvas> m_GlobalCanvas;
+    Link<LoadingScreen> m_UILoadingScreen;
+    Link<InterfaceAudioManager> m_InterfaceAudioManager;
+    Link<UIActionByNamePopup> m_UIActionByNamePopup;
+
+    // The play screen
+    OptionalLink<UILowLifeEffect> m_LowLifeEffect;
+
+    // Items
+    std::vector<Link<UIBagPlugin>> m_UIBagPlugins;
+    std::vector<Link<UIEquipmentPlugin>> m_UIEquipmentPlugins;
+    std::vector<Link<UICurrenciesPlugin>> m_UICurrenciesPlugin;
+    std::vector<Link<UIDeliveryPlugin>> m_UIDeliveryPlugin;
+    OptionalLink<UIBag> m_BagPanel;
+    OptionalLink<UIBag> m_StuffPanel;
+    OptionalLink<UIHoverItemDetails> m_UIHoverItemDetails;
+    OptionalLink<UIHoverItemDetails> m_UIClickItemDetails;
+    OptionalLink<UIItemAction> m_UIItemAction;
+
+    // Menus
+    OptionalLink<UIMenu> m_Menu;
+    OptionalRef<SceneObject> m_MainMenu;
+    OptionalRef<SceneObject> m_OptionPanel;
+    OptionalLink<UIShortCutBar> m_ShortCutBar;
+    OptionalLink<UIMenuSkills> m_SkillPanel;
+
+    // Quests
+    OptionalLink<UIQuestsInProgress> m_QuestsPanel;
+    OptionalLink<UIQuestsFollow> m_UIQuestsFollow;
+    OptionalLink<UIAchievements> m_Achievements;
+    OptionalLink<UIMap> m_UIMap;
+
+    // Notices
+    OptionalLink<UIHonorPopUp> m_UIHonorPopUp;
+    OptionalRef<SceneObject> m_PanelGuestMode;
+    OptionalRef<SceneObject> m_PanelLimitedMode;
+
+    // Party
+    OptionalRef<SceneObject> m_GroupPanel;
+
+    // Guild and friends
+    OptionalLink<UIGuildPanel> m_GuildPanel;
+    OptionalLink<UIGuildActionPannel> m_UIGuildActionPannel;
+    OptionalRef<SceneObject> m_FriendPanel;
+    OptionalLink<UIFriendMenuMobile> m_UIFriendMenuMobile;
+    OptionalRef<SceneObject> m_FriendActionPanel;
+
+    // Shops
+    OptionalRef<SceneObject> m_StorePanel;
+    OptionalRef<SceneObject> m_SalePanel;
+    OptionalLink<UIBoutique> m_UIBoutique;
+
+    // Support
+    OptionalRef<SceneObject> m_BugPanel;
+
+    // Tutorials
+    OptionalLink<TutoNewPlayer> m_TutoNewPlayer;
+    OptionalLink<TutoNewPlayerPC> m_TutoNewPlayerPC;
+};
+
+}  // namespace ebrin
