@@ -12,7 +12,8 @@ REGISTER_COMPONENT(UIWindowName);
 
 void UIWindowName::OnEnable() {
     using enum eClientStrings;
-    constexpr eClientStrings kTitles[] = {BagWindowTitle, BugReportWindowTitle, SkillWindowTitle, QuestWindowTitle, MapWindowTitle, CraftWindowTitle, Achievements};
+    constexpr eClientStrings kTitles[] = {BagWindowTitle, BugReportWindowTitle, SkillWindowTitle, QuestWindowTitle,
+                                          MapWindowTitle, CraftWindowTitle,     Achievements};
     if (std::ranges::count(kTitles, m_NameWindow) > 0) m_Text->SetText(Localised(m_NameWindow));
 }
 

@@ -23,7 +23,8 @@ protected:
 /// A message, a field for a name, and two buttons.
 class UIActionByNamePopup : public Component {
 public:
-    COMPONENT(UIActionByNamePopup, Component, m_Panel, m_InfoText, m_ValidateButton, m_CancelButton, m_ValidateButtonText, m_CancelButtonText, m_InputText)
+    COMPONENT(UIActionByNamePopup, Component, m_Panel, m_InfoText, m_ValidateButton, m_CancelButton,
+              m_ValidateButtonText, m_CancelButtonText, m_InputText)
     HANDLERS(Hide, OnValidateButton, OnCancelButton)
 
     /// The caller is a component that implements IUIActionByName.

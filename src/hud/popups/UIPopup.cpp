@@ -11,8 +11,10 @@ namespace ebrin {
 REGISTER_COMPONENT(UIPopup);
 
 void UIPopup::OnCreate() {
-    LobbyWindows::m_ErrorPopup.Connect(this, [this](const std::string& text) { ShowPanelWithButton(text, InterfaceSfxType::Error); });
-    Listen(&PlayerCalls::TargetShowPopUp, this, [this](const std::string& text) { ShowPanelWithButton(text, InterfaceSfxType::ServerAnnounce); });
+    LobbyWindows::m_ErrorPopup.Connect(
+        this, [this](const std::string& text) { ShowPanelWithButton(text, InterfaceSfxType::Error); });
+    Listen(&PlayerCalls::TargetShowPopUp, this,
+           [this](const std::string& text) { ShowPanelWithButton(text, InterfaceSfxType::ServerAnnounce); });
     Listen(&PlayerCalls::TargetShowPanelWithoutButton, this, &UIPopup::ShowPanelWithoutButton);
     Listen(&PlayerCalls::TargetHidePanelWithoutButton, this, &UIPopup::HidePanelWithoutButton);
 }

@@ -13,7 +13,8 @@ class Text;
 /// The client's one message popup. Nothing is queued: a message replaces the one that is shown.
 class UIPopup : public Component {
 public:
-    COMPONENT(UIPopup, Component, m_PanelWithButton, m_PanelWithOutButton, m_MessageTextWithButton, m_MessageTextWithoutButton, m_InterfaceAudioTrigger)
+    COMPONENT(UIPopup, Component, m_PanelWithButton, m_PanelWithOutButton, m_MessageTextWithButton,
+              m_MessageTextWithoutButton, m_InterfaceAudioTrigger)
     HANDLERS(HidePanelWithButton, HidePanelWithoutButton)
 
     void ShowPanelWithButton(const std::string& message, InterfaceSfxType sound);

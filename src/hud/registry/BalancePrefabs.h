@@ -12,7 +12,8 @@ void BalancePrefabs(const Ref<SceneObject>& prefab, int amount, const Ref<SceneO
 
 /// The same for a template with a row component. Gives that of each row, after the first `offset` children.
 template <std::derived_from<Component> Row>
-std::vector<Ref<Row>> BalancePrefabs(const Ref<Row>& prefab, int amount, const Ref<SceneObject>& parent, int offset = 0) {
+std::vector<Ref<Row>> BalancePrefabs(const Ref<Row>& prefab, int amount, const Ref<SceneObject>& parent,
+                                     int offset = 0) {
     BalancePrefabs(Ref(&prefab->Object()), amount, parent, offset);
     std::vector<Ref<Row>> rows;
     for (int i = 0; i < amount; ++i) rows.push_back(parent->Child(offset + i)->template GetComponent<Row>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Link.h"
+#include "foundation/controls/Focus.h"
 #include "hud/registry/BalancePrefabs.h"
 #include "hud/registry/Windows.h"
 

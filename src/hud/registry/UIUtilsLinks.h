@@ -12,7 +12,13 @@ namespace ebrin {
 /// content/interface/links.xml sets them.
 class UIUtilsLinks : public Component {
 public:
-    COMPONENT(UIUtilsLinks, Component, m_GlobalCanvas, m_UILoadingScreen, m_InterfaceAudioManager, m_UIActionByNamePopup, m_LowLifeEffect, m_UIBagPlugins, m_UIEquipmentPlugins, m_UICurrenciesPlugin, m_UIDeliveryPlugin, m_BagPanel, m_StuffPanel, m_UIHoverItemDetails, m_UIClickItemDetails, m_UIItemAction, m_Menu, m_MainMenu, m_OptionPanel, m_ShortCutBar, m_SkillPanel, m_QuestsPanel, m_UIQuestsFollow, m_Achievements, m_UIMap, m_UIHonorPopUp, m_PanelGuestMode, m_PanelLimitedMode, m_GroupPanel, m_GuildPanel, m_UIGuildActionPannel, m_FriendPanel, m_UIFriendMenuMobile, m_FriendActionPanel, m_StorePanel, m_SalePanel, m_UIBoutique, m_BugPanel, m_TutoNewPlayer, m_TutoNewPlayerPC)
+    COMPONENT(UIUtilsLinks, Component, m_GlobalCanvas, m_UILoadingScreen, m_InterfaceAudioManager,
+              m_UIActionByNamePopup, m_LowLifeEffect, m_UIBagPlugins, m_UIEquipmentPlugins, m_UICurrenciesPlugin,
+              m_UIDeliveryPlugin, m_BagPanel, m_StuffPanel, m_UIHoverItemDetails, m_UIClickItemDetails, m_UIItemAction,
+              m_Menu, m_MainMenu, m_OptionPanel, m_ShortCutBar, m_SkillPanel, m_QuestsPanel, m_UIQuestsFollow,
+              m_Achievements, m_UIMap, m_UIHonorPopUp, m_PanelGuestMode, m_PanelLimitedMode, m_GroupPanel, m_GuildPanel,
+              m_UIGuildActionPannel, m_FriendPanel, m_UIFriendMenuMobile, m_FriendActionPanel, m_StorePanel,
+              m_SalePanel, m_UIBoutique, m_BugPanel, m_TutoNewPlayer, m_TutoNewPlayerPC)
 
     // The scene
     Link<Canvas> m_GlobalCanvas;

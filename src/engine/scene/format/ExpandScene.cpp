@@ -55,7 +55,8 @@ void SetAttribute(Node element, const char* name, const std::string& value) {
 
 class Expander {
 public:
-    Expander(const SourceReader& readSource, const SourceLister& listSources) : m_ReadSource(readSource), m_ListSources(listSources) {}
+    Expander(const SourceReader& readSource, const SourceLister& listSources)
+        : m_ReadSource(readSource), m_ListSources(listSources) {}
 
     void ReadTheme(const std::string& path) { ReadDeclarations(Open(path, {})); }
 
@@ -348,7 +349,8 @@ private:
 
 }  // namespace
 
-std::string ExpandScene(const std::string& path, const std::string& themePath, const SourceReader& readSource, const SourceLister& listSources) {
+std::string ExpandScene(const std::string& path, const std::string& themePath, const SourceReader& readSource,
+                        const SourceLister& listSources) {
     Expander expander(readSource, listSources);
     if (!themePath.empty()) expander.ReadTheme(themePath);
     pugi::xml_document expanded;

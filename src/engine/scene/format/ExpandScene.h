@@ -15,6 +15,7 @@ using SourceLister = std::function<std::vector<std::string>(const std::string& p
 
 /// Turns the source of a scene or a template into the flat XML that SceneReader reads: it resolves inclusions and the
 /// theme's elements. `themePath` may be empty. Throws ContentError, naming file and line. See docs/SCENES.md.
-std::string ExpandScene(const std::string& path, const std::string& themePath, const SourceReader& readSource, const SourceLister& listSources);
+std::string ExpandScene(const std::string& path, const std::string& themePath, const SourceReader& readSource,
+                        const SourceLister& listSources);
 
 }  // namespace ebrin
