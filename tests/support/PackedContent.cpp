@@ -5,10 +5,13 @@
 
 #include "app/CatalogueLoaders.h"
 #include "engine/render/text/Font.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/World.h"
 #include "foundation/config/ContentRoot.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/text/ClientScriptableString.h"
+#include "hud/registry/UIUtils.h"
+#include "net/lobby/LobbyNetworkManager.h"
 #include "sandbox/PackedBundles.h"
 
 namespace ebrin {
@@ -31,6 +34,15 @@ void PackedContent::LoadScene(const std::string& scene, LoadMode mode) const {
     const auto load = scenes.Load(scenes.CanLoad(scene) ? scene : scene + ".xml", mode);
     while (!load->m_IsDone) World::Current().Step(Time::kFixedStep);
     if (load->m_Failed) throw BundleError("Cannot load the scene " + scene);
+}
+
+void PackedContent::LoadInterface() const {
+    const Subscription stayOffline = World::Current().Scenes().m_ActiveSceneChanged.Subscribe([](const Scene&) {
+        UIUtils::Init();
+        FindFirst<LobbyNetworkManager>()->SetEnabled(false);
+        FindByName("Front")->SetActive(false);
+    });
+    LoadScene("scenes/interface");
 }
 
 sandbox::ContentHost& PackedContent::Serve() {

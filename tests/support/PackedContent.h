@@ -29,6 +29,9 @@ public:
     /// "scenes/map1", or the bare name of a zone or a built-in scene. Runs the frame that loads it.
     void LoadScene(const std::string& scene, LoadMode mode = LoadMode::Single) const;
 
+    /// Opens the interface scene and fills the window registry, with neither the lobby link nor the front end running.
+    void LoadInterface() const;
+
     /// Makes a host of its own the content root, for code that downloads bundles.
     sandbox::ContentHost& Serve();
 

@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Enum.h"
+#include "engine/scene/Find.h"
 #include "tests/support/MapLinkTest.h"
 #include "tests/support/PackedContent.h"
 #include "tests/support/TestSound.h"
@@ -108,7 +109,8 @@ TEST_F(GameAudioTest, PositionalSoundsTakeTurnsAndFadeWithDistance) {
 
 TEST_F(GameAudioTest, EveryInterfaceSoundExistsAndCutsTheOneBefore) {
     const PackedContent content;
-    const auto manager = content.Spawn("sounds/interface_audio")->GetComponent<InterfaceAudioManager>();
+    content.LoadInterface();
+    const auto manager = FindFirst<InterfaceAudioManager>();
     for (const Enumerator& kind : Enumerators<InterfaceSfxType>()) {
         EXPECT_EQ(manager->HasAudioClip(static_cast<InterfaceSfxType>(kind.m_Value)), kind.m_Name != "None");
     }
