@@ -10,3 +10,4 @@
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/render/world/WorldText.h"
 #include "net/interest/NetworkProximityGridChecker.h"
+#include "world/navigation/NavMeshAgent2D.h"

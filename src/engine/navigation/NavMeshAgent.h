@@ -18,14 +18,18 @@ public:
     int m_AvoidancePriority = 50;
     bool m_AutoRepath = false;
 
+    /// For a server with several maps: from now on it walks on this mesh, whichever the world has.
+    void KeepTo(std::shared_ptr<NavMesh> mesh);
+
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class NavigationSystem;
 
-    void Step(const std::shared_ptr<NavMesh>& mesh);
+    void Step(const std::shared_ptr<NavMesh>& worldMesh);
 
+    std::shared_ptr<NavMesh> m_OwnMesh;
     Vec2 m_ObjectPosition;
 };
 

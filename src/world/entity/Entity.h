@@ -41,7 +41,7 @@ class Entity : public NetworkBehaviourNonAlloc {
 public:
     // clang-format off
     COMPONENT(Entity, NetworkBehaviourNonAlloc,
-              m_Proxchecker, collider, m_ClickCollider, m_Glitter, animator, m_AnimatorSprint, m_Shadow,
+              m_Agent, m_Proxchecker, collider, m_ClickCollider, m_Glitter, animator, m_AnimatorSprint, m_Shadow,
               m_AnchorSpellHitVisual, m_AnchorProjectileLaunch, m_GeneralAudio, m_NameOverlay,
               m_AnimationIncantationAndLaunch, m_Portrait, m_SortingOrder, m_BodyPartInfo,
               SpeedSprint, SpeedWalk, m_GossipId, m_GlobalCooldown, m_Insensible,

@@ -14,6 +14,7 @@
 #include "net/map/NetworkMap.h"
 #include "world/WorldNotices.h"
 #include "world/chat/Chat.h"
+#include "world/movement/NetworkNavMeshAgentRubberbanding2D.h"
 
 namespace ebrin {
 namespace {
@@ -82,6 +83,7 @@ void Player::OnStart() {
 void Player::UpdateClient() {
     if (m_NameOverlay && m_NameOverlay->GetText() != m_FullName) m_NameOverlay->SetText(m_FullName);
     UpdateBerserkLook();
+    HandleInput();
 }
 
 void Player::UpdateBerserkLook() {

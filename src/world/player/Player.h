@@ -20,7 +20,9 @@ namespace ebrin {
 
 class CameraMMO2D;
 class Chat;
+class NetworkNavMeshAgentRubberbanding2D;
 class PlayerTextures;
+class Spell;
 class UIIndicator;
 class UIIndicatorPlayer;
 struct ItemPrices;
@@ -42,7 +44,7 @@ class Player : public Entity, public PlayerCommands, public PlayerCalls, public 
 public:
     // clang-format off
     COMPONENT(Player, Entity,
-              m_PlayerSyncToOwner, m_Chat, m_EnvironementLoadingCollider, m_GuildOverlay, m_NameOverlayPosition,
+              m_PlayerSyncToOwner, m_Rubberbanding, m_Chat, m_EnvironementLoadingCollider, m_GuildOverlay, m_NameOverlayPosition,
               m_SubAnimationTopBody, m_SubAnimationBottomBody, m_SubAnimationWeapon, m_PlayerTextures,
               spriteToOffsetWhenMounted, mountSeatOffsetY,
               nameOverlayDefaultColor, nameOverlayPartyColor, nameOverlayEnemyColor, nameOverlayGuildColor,
@@ -70,6 +72,7 @@ public:
     // Parts, which the template wires
 
     Ref<PlayerSyncToOwner> m_PlayerSyncToOwner;
+    OptionalRef<NetworkNavMeshAgentRubberbanding2D> m_Rubberbanding;
     OptionalRef<Chat> m_Chat;
     /// The child whose trigger makes the zones around the local player load.
     OptionalRef<SceneObject> m_EnvironementLoadingCollider;
@@ -191,6 +194,55 @@ public:
     void OnTargetCaracteristicsSync(const Caracteristics& caracteristics);
     void OnTargetSendUpdateEntityGlitterState(std::uint32_t netId, bool activate);
     void OnTargetPrintLoadingScreenForTime(float seconds);
+
+    // Input, movement and targeting (PlayerInput.cpp)
+
+    /// Steers the agent for one frame. With `forceStop` it may do so only late in a cast.
+    void WSADHandling(bool forceStop);
+    /// The joystick and the keys, added up.
+    Vec2 GetJoystickOrInput() const;
+    Vec2 GetRandomJoystickOrInput();
+    void CheckKeyHandling();
+
+    /// Asks the server for the next foe as the target.
+    void NextTargetNearest();
+    /// The target that the server has queued.
+    Ref<Entity> nextTarget() const { return _nextTarget.Get<Entity>(); }
+    void UseNextTargetIfAny();
+
+    using SavedLayers = std::vector<std::pair<Ref<SceneObject>, Layer>>;
+    /// Takes the player and everything under it out of ray casts, noting where they were.
+    void SetIgnoreRaycast(SavedLayers& layers);
+    static void RestoreLayers(const SavedLayers& layers);
+
+    bool IsDismountFinished() const { return NearlyEqual(m_TopBodyPosition, Vec3()); }
+
+    void OnRpcWarped(Vec2 position, Vec2 direction);
+    void OnTargetForceDirection(Vec2 direction);
+    void OnTargetSetSecondaryTarget(std::uint32_t netId);
+
+    // Skills and the spell tree (PlayerSkills.cpp). A grade is a column of the tree.
+
+    /// Predicts the cast and sends it. Whether it is ready is for the caller to check.
+    void UseSkill(std::int32_t spellId, Vec2 direction);
+    /// How much of the longer of its own and the global cooldown has passed: 1 when it is ready.
+    float CooldownPctRemainaingForSpell(int skillIndex) const;
+    void ResetCooldowns();
+
+    int TalenPointSpended() const { return m_Level - TalentPoint() - 1; }
+    std::uint8_t GetMaxRankOnCategorySpellTree(eSpecType category) const;
+    /// The first of the furthest learned; None before any grade above 0.
+    eSpecType GetMaxCategorySpellOnSpellTree() const;
+    std::uint8_t GetMaxRankSpellOnSpellTree() const;
+    bool CanLeanSpell(eSpecType category, std::uint8_t grade) const;
+    bool CanUpgradeSpell(const Spell& spell, std::uint8_t rank) const;
+    /// Every category in which it knows a spell.
+    eSpecType GetSpecFlag() const;
+    std::uint8_t UpgradeNb() const;
+
+    /// The local player's skills as UseSkill predicted them, and the one that it used, for the animator to take.
+    static std::vector<Skill> m_CurrentSkillsLocalPlayer;
+    static int m_CurrentSkillLocalPlayer;
 
     // Items, currencies and bars (PlayerInventory.cpp). An index is one of m_Inventory; -1 stands for none.
 
@@ -346,11 +398,17 @@ private:
 
     // The other topics
 
+    void HandleInput();
+    bool IsLateInCast() const;
     void AnswerLFGInvite(int mapId, bool accept);
     Experience TrackOf(eExperienceType type) const;
     void SetBarEntry(int position, SkillBarTypeReference reference, std::uint32_t id);
     void TimerAcceptConnection(std::size_t slot);
 
+    /// A bot holds a random input for a random time.
+    Vec2 l_InputDirectionBot;
+    double m_LastTimeBot = 0;
+    float l_NextTimeMoving = 0;
     std::set<std::string_view> m_CmdEvents;
     std::array<bool, 5> m_CanAcceptConnection{true, true, true, true, true};
 };
