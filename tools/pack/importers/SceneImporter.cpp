@@ -5,6 +5,7 @@
 
 #include "engine/scene/format/ExpandScene.h"
 #include "pack/Import.h"
+#include "pack/land/Plan.h"
 
 namespace ebrin::pack {
 namespace {
@@ -49,7 +50,8 @@ std::string ExpandSceneFile(Import& import, const std::string& scene) {
         if (file == scene) return import.Read(file);
         const std::vector<std::string> alike = import.FilesUnder(file);
         if (alike.empty() || alike.front() != file) return std::nullopt;
-        return import.Include(file);
+        const std::string& text = import.Include(file);
+        return file.ends_with(kPlanEnding) ? ExpandPlan(file, text) : text;
     };
     return ExpandScene(scene, kWholeTheme, read, [&](const std::string& prefix) { return import.FilesUnder(prefix); });
 }
