@@ -23,15 +23,13 @@ struct Band {
 
 /// How far inside a terrain a point of an edge tile lies, in tiles. Neighbouring tiles agree along their border.
 float DepthAt(Vec2 point, int corners, float wobble) {
-    constexpr float kSteepestSlope = 1.5f;
     const auto holds = [&](int corner) { return (corners & corner) != 0 ? 1.0f : 0.0f; };
-    const Vec2 eased = point * point * (3.0f - 2.0f * point);
     const float cover =
-        std::lerp(std::lerp(holds(1), holds(2), eased.x), std::lerp(holds(4), holds(8), eased.x), eased.y);
+        std::lerp(std::lerp(holds(1), holds(2), point.x), std::lerp(holds(4), holds(8), point.x), point.y);
     const Vec2 turn = point * 2.0f * std::numbers::pi_v<float>;
     const float ripple =
         std::sin(2 * turn.x + turn.y) + std::sin(2 * turn.y - turn.x + 1) + std::sin(3 * (turn.x + turn.y)) / 2;
-    return (cover - 0.5f) / kSteepestSlope + ripple * wobble / 2;
+    return cover - 0.5f + ripple * wobble / 2;
 }
 
 /// Lays `top` over `under`, through a mask.

@@ -118,6 +118,11 @@ private:
         return true;
     }
 
+    static std::size_t EndOfWord(const std::string& text, std::size_t at) {
+        while (std::isalnum(static_cast<unsigned char>(text[at])) || text[at] == '_') ++at;
+        return at;
+    }
+
     /// Replaces each "$name" and "${name}" by a parameter or a constant. The inner of "${font_$style}" goes first.
     std::string Substitute(std::string text, Node element, const Frame& frame) const {
         for (std::size_t at = text.size(); at > 0 && (at = text.rfind('$', at - 1)) != std::string::npos;) {
@@ -127,8 +132,10 @@ private:
             }
             const bool braced = text[at + 1] == '{';
             const std::size_t first = at + 1 + braced;
-            std::size_t end = first;
-            while (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_') ++end;
+            std::size_t end = EndOfWord(text, first);
+            // A hyphen ends a name, unless it is part of a constant's: "$gold-dark".
+            if (text[end] == '-' && m_Constants.contains(text.substr(first, EndOfWord(text, end + 1) - first)))
+                end = EndOfWord(text, end + 1);
 
             const std::string name = text.substr(first, end - first);
             const Values& values = frame.m_Parameters.contains(name) ? frame.m_Parameters : m_Constants;

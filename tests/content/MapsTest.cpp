@@ -1,0 +1,105 @@
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/world/Camera.h"
+#include "engine/render/world/PixelPerfectCamera.h"
+#include "engine/render/world/RenderSystem.h"
+#include "tests/support/PackedContent.h"
+#include "tests/support/WorldTest.h"
+#include "world/scene/Respawn.h"
+#include "world/scene/SceneSettings.h"
+
+namespace ebrin {
+namespace {
+
+struct MapTour {
+    int m_Map;
+    Vec2 m_Arrival;
+    /// Where the sandbox puts characters, monsters and portals.
+    std::vector<Vec2> m_Places;
+    /// Water, walls, thickets and the ground under houses.
+    std::vector<Vec2> m_Barred;
+};
+
+const MapTour kMapTours[] = {
+    {1,
+     {0, 0},
+     {{3, 3},
+      {-6, 2},
+      {7, 5},
+      {-3, 3},
+      {11, 2},
+      {-15, -3},
+      {-8, 7},
+      {4, -4},
+      {-9, -6},
+      {2, -12},
+      {22, -8},
+      {22, 11},
+      {27, 0}},
+     {{0, 5}, {0, 11}, {15, 4}, {-19, 5}, {0, 22}, {33, 0}}},
+    {2,
+     {-19, 0},
+     {{-22, 0}, {0, 0}, {-14, -2}, {-6, -9}, {-8, 9}, {14, -8}, {12, 6}, {18, 8}, {12, 13}},
+     {{3, -11}, {1, 9}}},
+    {3, {0, 0}, {{0, -3}, {-7, 14}, {7, 14}, {11, 17}, {0, 30}, {0, 34}}, {{6, 7}, {0, 37}}},
+    {4, {0, 0}, {{4, 0}, {8, 0}}, {{28, 0}, {58, 0}}},
+    {4, {28, 0}, {{31, 2}, {34, -2}, {38, 0}}, {{58, 0}}},
+    {4, {58, 0}, {{61, 2}, {66, 0}}, {}},
+};
+
+class MapsTest : public WorldTest {
+protected:
+    void Open(int map) { m_Packed.LoadScene(fmt::format("scenes/map{}", map)); }
+
+    static bool Leads(Vec2 from, Vec2 to) {
+        constexpr float kOnTheSpot = 0.1f;
+        return World::Get<NavigationSystem>().Mesh()->FindPath(from, to, kOnTheSpot).m_Status ==
+               NavPathStatus::Complete;
+    }
+
+    PackedContent m_Packed;
+};
+
+TEST_F(MapsTest, PlacesCanBeWalkedToAndObstaclesCannot) {
+    for (const MapTour& tour : kMapTours) {
+        SCOPED_TRACE(tour.m_Map);
+        Open(tour.m_Map);
+        for (const Vec2& place : tour.m_Places) EXPECT_TRUE(Leads(tour.m_Arrival, place)) << place.x << " " << place.y;
+        for (const Vec2& place : tour.m_Barred) EXPECT_FALSE(Leads(tour.m_Arrival, place)) << place.x << " " << place.y;
+
+        Utils::UpdateServerSettings();
+        for (const Ref<Respawn>& point : Utils::m_SceneSettings->m_RespawnList) {
+            const Vec2 place = point->m_RespawnTransform->Position2D();
+            EXPECT_TRUE(Leads(place, place)) << "respawn point " << point->m_RespawnId;
+        }
+    }
+}
+
+TEST_F(MapsTest, AreDrawnWholeForALook) {
+    const char* folder = std::getenv("EBRIN_CONTACT_SHEETS");
+    if (!folder) GTEST_SKIP() << "EBRIN_CONTACT_SHEETS names no folder";
+
+    Window window({.m_Size = {2200, 1500}, .m_OffScreen = true});
+    for (const auto& [map, middle] : {std::pair{1, Vec2(2, 0)}, {2, {0, 1}}, {3, {0, 16}}, {4, {43, 0}}}) {
+        Open(map);
+        if (map == 1) {
+            for (const char* zone : {"farm", "meadow"}) m_Packed.LoadScene(zone, LoadMode::Additive);
+        }
+        RunFrames();
+        Camera::Main()->Object().SetPosition(middle);
+        Camera::Main()->Object().GetComponent<PixelPerfectCamera>()->SetPixelsPerUnit(36);
+        window.Draw(World::Get<RenderSystem>().Compose());
+        const std::vector<std::uint8_t> png = window.ReadPixels().ToPng();
+        Files::Write(fmt::format("{}/map{}.png", folder, map), std::string(png.begin(), png.end()));
+    }
+}
+
+}  // namespace
+}  // namespace ebrin
