@@ -7,9 +7,11 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/tiles/TileMap.h"
 #include "engine/render/world/Camera.h"
 #include "engine/render/world/PixelPerfectCamera.h"
 #include "engine/render/world/RenderSystem.h"
+#include "engine/scene/Find.h"
 #include "tests/support/PackedContent.h"
 #include "tests/support/WorldTest.h"
 #include "world/scene/Respawn.h"
@@ -17,6 +19,9 @@
 
 namespace ebrin {
 namespace {
+
+constexpr int kVillage = 1;
+constexpr int kVault = 3;
 
 struct MapTour {
     int m_Map;
@@ -64,6 +69,21 @@ protected:
                NavPathStatus::Complete;
     }
 
+    void SavePicture(std::string_view folder, const MapTour& tour) {
+        constexpr int kPixelsPerUnit = 36;
+        Window window({.m_Size = {2200, 1500}, .m_OffScreen = true});
+        if (tour.m_Map == kVillage) {
+            for (const char* zone : {"farm", "meadow"}) m_Packed.LoadScene(zone, LoadMode::Additive);
+        }
+        RunFrames();
+        SceneObject& camera = Camera::Main()->Object();
+        camera.SetPosition(FindFirst<TileMap>()->Bounds().Center());
+        camera.GetComponent<PixelPerfectCamera>()->SetPixelsPerUnit(kPixelsPerUnit);
+        window.Draw(World::Get<RenderSystem>().Compose());
+        const std::vector<std::uint8_t> png = window.ReadPixels().ToPng();
+        Files::Write(fmt::format("{}/map{}.png", folder, tour.m_Map), std::string(png.begin(), png.end()));
+    }
+
     PackedContent m_Packed;
 };
 
@@ -79,25 +99,20 @@ TEST_F(MapsTest, PlacesCanBeWalkedToAndObstaclesCannot) {
             const Vec2 place = point->m_RespawnTransform->Position2D();
             EXPECT_TRUE(Leads(place, place)) << "respawn point " << point->m_RespawnId;
         }
+        if (const char* folder = std::getenv("EBRIN_CONTACT_SHEETS")) SavePicture(folder, tour);
     }
 }
 
-TEST_F(MapsTest, AreDrawnWholeForALook) {
-    const char* folder = std::getenv("EBRIN_CONTACT_SHEETS");
-    if (!folder) GTEST_SKIP() << "EBRIN_CONTACT_SHEETS names no folder";
-
-    Window window({.m_Size = {2200, 1500}, .m_OffScreen = true});
-    for (const auto& [map, middle] : {std::pair{1, Vec2(2, 0)}, {2, {0, 1}}, {3, {0, 16}}, {4, {43, 0}}}) {
-        Open(map);
-        if (map == 1) {
-            for (const char* zone : {"farm", "meadow"}) m_Packed.LoadScene(zone, LoadMode::Additive);
+TEST_F(MapsTest, TheLandFillsTheScreenWhereverOneIsSent) {
+    constexpr Vec2 kWidestView{36, 20};
+    for (const MapTour& tour : kMapTours) {
+        if (tour.m_Map == kVault) continue;
+        Open(tour.m_Map);
+        const Rect land = FindFirst<TileMap>()->Bounds();
+        for (const Vec2& place : tour.m_Places) {
+            EXPECT_TRUE(land.Contains(place - kWidestView / 2.0f) && land.Contains(place + kWidestView / 2.0f))
+                << "map " << tour.m_Map << " at " << place.x << " " << place.y;
         }
-        RunFrames();
-        Camera::Main()->Object().SetPosition(middle);
-        Camera::Main()->Object().GetComponent<PixelPerfectCamera>()->SetPixelsPerUnit(36);
-        window.Draw(World::Get<RenderSystem>().Compose());
-        const std::vector<std::uint8_t> png = window.ReadPixels().ToPng();
-        Files::Write(fmt::format("{}/map{}.png", folder, map), std::string(png.begin(), png.end()));
     }
 }
 
