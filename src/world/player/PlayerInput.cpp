@@ -2,7 +2,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "foundation/controls/Controls.h"
-#include "foundation/controls/Typing.h"
+#include "foundation/controls/Focus.h"
 #include "foundation/runtime/Role.h"
 #include "world/navigation/NavMeshAgent2D.h"
 #include "world/player/Player.h"
