@@ -1,3 +1,5 @@
+#include "pack/importers/SvgImporter.h"
+
 #include <map>
 #include <sstream>
 
@@ -22,13 +24,18 @@ bool IsElement(pugi::xml_node node, std::string_view name) {
 /// Cuts the sprites out of an SVG file, as documents of the plain shapes that the rasteriser knows.
 class SvgSheet {
 public:
-    explicit SvgSheet(Import& import) : m_Import(import), m_Root(RootOf(import.File())) {}
+    SvgSheet(Import& import, const std::string& file) : m_Import(import), m_Root(RootOf(file)) {}
 
     void AddSprites() {
         if (!m_Root.child("symbol")) AddSprite(m_Import.AssetPath(), m_Root);
         for (const pugi::xml_node symbol : m_Root.children("symbol")) {
             AddSprite(m_Import.AssetPath() + "/" + symbol.attribute("id").value(), symbol);
         }
+    }
+
+    SvgDrawing DrawSymbol(const std::string& id, float scale) {
+        const pugi::xml_node symbol = m_Root.find_child_by_attribute("symbol", "id", id.c_str());
+        return Draw(id, symbol, SettingsOf(symbol), scale);
     }
 
 private:
@@ -43,7 +50,7 @@ private:
         return document->second.document_element();
     }
 
-    void AddSprite(const std::string& path, pugi::xml_node drawing) {
+    Settings SettingsOf(pugi::xml_node drawing) const {
         Settings settings = m_Import.FolderSettings();
         settings.Set("viewBox", fmt::format("0 0 {} {}", m_Root.attribute("width").as_float(),
                                             m_Root.attribute("height").as_float()));
@@ -55,14 +62,22 @@ private:
                     settings.Set(name.substr(kSvgSettingPrefix.size()), attribute.value());
             }
         }
+        return settings;
+    }
 
+    void AddSprite(const std::string& path, pugi::xml_node drawing) {
+        const Settings settings = SettingsOf(drawing);
         const SpriteSettings sprite = SpriteSettings::From(settings);
+        m_Import.AddSprite(path, Draw(path, drawing, settings, sprite.m_Scale).m_Picture, sprite);
+    }
+
+    SvgDrawing Draw(const std::string& path, pugi::xml_node drawing, const Settings& settings, float scale) {
         const std::vector<float> view = settings.Numbers("viewBox");
         if (view.size() != 4 || view[2] <= 0 || view[3] <= 0) throw std::runtime_error(path + " needs a viewBox");
         const std::string svg = fmt::format(R"(<svg width="{}" height="{}" viewBox="{}">{}</svg>)", view[2], view[3],
                                             settings.Text("viewBox"), Flatten(drawing));
-        const Vec2i size(RoundToInt(view[2] * sprite.m_Scale), RoundToInt(view[3] * sprite.m_Scale));
-        m_Import.AddSprite(path, RasterizeSvg(svg, size), sprite);
+        const Vec2i size(RoundToInt(view[2] * scale), RoundToInt(view[3] * scale));
+        return {RasterizeSvg(svg, size), Vec2(view[0], view[1]) * -scale};
     }
 
     std::string Flatten(pugi::xml_node drawing) {
@@ -129,7 +144,12 @@ private:
     pugi::xml_node m_Root;
 };
 
-REGISTER_IMPORTER(".svg", [](Import& import) { SvgSheet(import).AddSprites(); });
+REGISTER_IMPORTER(".svg", [](Import& import) { SvgSheet(import, import.File()).AddSprites(); });
 
 }  // namespace
+
+SvgDrawing DrawSvgSymbol(Import& import, const std::string& file, const std::string& id, float scale) {
+    return SvgSheet(import, file).DrawSymbol(id, scale);
+}
+
 }  // namespace ebrin::pack

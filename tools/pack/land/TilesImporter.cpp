@@ -6,6 +6,7 @@
 
 #include "engine/core/Strings.h"
 #include "pack/Import.h"
+#include "pack/art/Cover.h"
 #include "pack/art/Svg.h"
 #include "pack/land/XmlSource.h"
 
@@ -30,17 +31,6 @@ float DepthAt(Vec2 point, int corners, float wobble) {
     const float ripple =
         std::sin(2 * turn.x + turn.y) + std::sin(2 * turn.y - turn.x + 1) + std::sin(3 * (turn.x + turn.y)) / 2;
     return cover - 0.5f + ripple * wobble / 2;
-}
-
-/// Lays `top` over `under`, through a mask.
-Pixel Cover(Pixel under, Pixel top, float mask) {
-    const float topAlpha = top.a / 255.0f * std::clamp(mask, 0.0f, 1.0f);
-    if (topAlpha == 0) return under;
-    const float alpha = topAlpha + under.a / 255.0f * (1 - topAlpha);
-    const auto mix = [&](float from, float to) {
-        return RoundToInt<std::uint8_t>(std::lerp(from, to, topAlpha / alpha));
-    };
-    return {mix(under.r, top.r), mix(under.g, top.g), mix(under.b, top.b), RoundToInt<std::uint8_t>(alpha * 255)};
 }
 
 /// Draws the tiles of one <terrain>. See docs/maps.md.
