@@ -20,7 +20,7 @@ struct Twins {
 ///     server->TargetShowPopUp("Hello");
 ///     Deliver();
 ///     EXPECT_EQ(TakeCommands(), ...);
-class MapLinkTest : public WorldTest {
+class MapLinkTest : public virtual WorldTest {
 protected:
     template <class T>
     using SetUpState = std::function<void(T&)>;

@@ -15,7 +15,14 @@ namespace ebrin {
 
 UiTest::UiTest() {
     m_Content->m_Fallback = &Content::Assets();
-    m_Content->m_Files["theme.xml"] = Files::Read("content/theme.xml").value();
+    std::string theme = "<theme>";
+    const auto use = [&](const std::string& file) {
+        m_Content->m_Files[file] = Files::Read(file).value();
+        theme += "<use src='" + file + "'/>";
+    };
+    use("content/theme.xml");
+    for (const auto& file : std::filesystem::directory_iterator("content/theme")) use(file.path());
+    m_Content->m_Files["theme.xml"] = theme + "</theme>";
 }
 
 Ref<SceneObject> UiTest::Show(const std::string& xml) {

@@ -8,7 +8,7 @@
 namespace ebrin {
 
 /// A test of windows: the packed content, the real theme, and a player's hands. Each gesture runs the frames it needs.
-class UiTest : public WorldTest {
+class UiTest : public virtual WorldTest {
 protected:
     UiTest();
 

@@ -27,7 +27,7 @@ public:
     Link<UIActionByNamePopup> m_UIActionByNamePopup;
 
     // The play screen
-    OptionalLink<UILowLifeEffect> m_LowLifeEffect;
+    Link<UILowLifeEffect> m_LowLifeEffect;
 
     // Items
     std::vector<Link<UIBagPlugin>> m_UIBagPlugins;

@@ -35,6 +35,10 @@ bool Entity::CastCheckSelf(int skillIndex, bool checkSkillReady) const {
            GlobalCooldownRemaining() == 0;
 }
 
+bool Entity::CheckIfCanBeApply(const Spell& spell) const {
+    return spell.HasTarget(*this);
+}
+
 float Entity::speed() const {
     return m_Agent ? m_Agent->speed() : 0;
 }
