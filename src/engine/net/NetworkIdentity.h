@@ -31,6 +31,7 @@ public:
     NetworkConnection* ConnectionToClient() const;
     const ConnectionSet& Observers() const { return m_Observers; }
     NetworkServer* Server() const;
+    int Realm() const { return m_Realm; }
 
     /// The 16 bits by which spawn messages name the template. Registering it sets them, and copies inherit them.
     std::uint16_t m_AssetId = 0;

@@ -84,6 +84,7 @@ void MapServer::Admit(NetworkConnection& connection, ByteView login) {
     SceneObject& player = visitor.m_Player->Object();
     player.SetPosition(std::exchange(visitor.m_Arrival, {}).value_or(m_StartPositions[mapId]));
     player.SetActive(true);
+    m_Stage.SetOnGround(player, mapId);
     for (const auto& action : m_Entering) Guarded(&player, [&] { action(visitor); });
     m_Server.AddPlayer(connection, player);
 }

@@ -53,6 +53,7 @@ public:
     template <class T, class Name = Spawnable::Key>
     T& Spawn(const Name& name, std::int32_t mapId, Vec2 position, const std::function<void(T&)>& setUp = {}) {
         T& component = *m_Stage.Make(name, position)->template GetComponent<T>();
+        m_Stage.SetOnGround(component.Object(), mapId);
         if (setUp) setUp(component);
         m_Server.Spawn(component.Object(), mapId);
         return component;
@@ -61,6 +62,9 @@ public:
     /// For commands: the character that entered last of those in the world. Throws a Refusal when there is none.
     Visitor& Current();
     Visitor& VisitorOf(const Component& ofPlayer);
+
+    /// Of anything spawned.
+    static std::int32_t MapOf(const NetworkBehaviour& component) { return component.Identity()->Realm(); }
 
     /// Orders its client to another map.
     void Switch(Visitor& visitor, std::int32_t mapId, std::optional<Vec2> arrival = {});

@@ -1,12 +1,16 @@
 #include "sandbox/map/Stage.h"
 
 #include "engine/content/Content.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/net/link/NetworkClient.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Template.h"
+#include "foundation/catalogues/ScriptableSkillsTree.h"
 #include "foundation/catalogues/ScriptableSummonList.h"
 #include "net/map/NetworkManagerMMO.h"
 #include "sandbox/PackedBundles.h"
+#include "world/navigation/NavMeshAgent2D.h"
+#include "world/spells/SpellVisual.h"
 
 namespace ebrin::sandbox {
 namespace {
@@ -53,8 +57,30 @@ Ref<SceneObject> Stage::Make(std::string_view path, Vec2 position) {
     return PlaceCopy(found->Root(), position);
 }
 
+std::shared_ptr<NavMesh> Stage::MeshOf(std::int32_t mapId) {
+    const auto [mesh, isNew] = m_Meshes.try_emplace(mapId);
+    if (isNew) {
+        OpenContent();
+        const AssetRef<Asset> ground = Content::Assets().FindAsset(fmt::format("scenes/map{}/ground", mapId));
+        if (const auto data = std::dynamic_pointer_cast<NavMeshData>(ground))
+            mesh->second = std::make_shared<NavMesh>(data);
+    }
+    return mesh->second;
+}
+
+void Stage::SetOnGround(SceneObject& object, std::int32_t mapId) {
+    const Ref<NavMeshAgent2D> agent = object.GetComponent<NavMeshAgent2D>();
+    if (!agent) return;
+    agent->agent3D().Object().SetPosition(object.Position2D());
+    agent->agent3D().KeepTo(MeshOf(mapId));
+}
+
 void Stage::OpenContent() {
-    if (m_Bundles.empty()) m_Bundles = OpenPackedBundles();
+    if (!m_Bundles.empty()) return;
+    m_Bundles = OpenPackedBundles();
+    // The catalogues that the entities' own rules read.
+    for (const auto& spell : Catalogue<SpellVisual>("scriptablespell")) SpellVisual::AddSpellVisualToSpell(spell);
+    for (const auto& tree : Catalogue<ScriptableSkillsTree>("skillstree")) ScriptableSkillsTree::m_Cache = tree;
 }
 
 Bundle& Stage::Opened(std::string_view bundle) {

@@ -3,6 +3,7 @@
 #include "sandbox/map/MapServer.h"
 #include "sandbox/players/NewCharacters.h"
 #include "world/chat/Chat.h"
+#include "world/navigation/NavMeshAgent2D.h"
 #include "world/player/Player.h"
 
 namespace ebrin::sandbox {
@@ -21,6 +22,9 @@ Companion::Companion(Sandbox& sandbox) : m_Maps(sandbox.Get<MapServer>()) {
     sandbox.AddCommand("companion leave", "takes her away", [this](Arguments&) { Dismiss(); });
     sandbox.AddCommand("companion say TEXT...", "makes her speak aloud",
                        [this](Arguments& arguments) { Present().m_Chat->RpcMsgLocal(arguments.Text()); });
+    sandbox.AddCommand("companion walk X Y", "sends her there", [this](Arguments& arguments) {
+        Present().m_Agent->SetDestination({arguments.Number<float>(), arguments.Number<float>()});
+    });
     sandbox.AddCommand("companion select", "makes her the player's target", [this](Arguments&) {
         Player& player = m_Maps.Current().As<Player>();
         player.target = &Present();
