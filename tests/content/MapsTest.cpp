@@ -69,19 +69,25 @@ protected:
                NavPathStatus::Complete;
     }
 
-    void SavePicture(std::string_view folder, const MapTour& tour) {
-        constexpr int kPixelsPerUnit = 36;
-        Window window({.m_Size = {2200, 1500}, .m_OffScreen = true});
+    /// One of the whole map, and one of what a player sees on arriving.
+    void SavePictures(std::string_view folder, const MapTour& tour) {
         if (tour.m_Map == kVillage) {
             for (const char* zone : {"farm", "meadow"}) m_Packed.LoadScene(zone, LoadMode::Additive);
         }
         RunFrames();
+        const std::string name = fmt::format("{}/map{}", folder, tour.m_Map);
+        SaveView(name + ".png", {2200, 1500}, FindFirst<TileMap>()->Bounds().Center(), 36);
+        SaveView(name + "-arrival.png", {1280, 720}, tour.m_Arrival, 72);
+    }
+
+    static void SaveView(const std::string& file, Vec2i size, Vec2 middle, int pixelsPerUnit) {
+        Window window({.m_Size = size, .m_OffScreen = true});
         SceneObject& camera = Camera::Main()->Object();
-        camera.SetPosition(FindFirst<TileMap>()->Bounds().Center());
-        camera.GetComponent<PixelPerfectCamera>()->SetPixelsPerUnit(kPixelsPerUnit);
+        camera.SetPosition(middle);
+        camera.GetComponent<PixelPerfectCamera>()->SetPixelsPerUnit(pixelsPerUnit);
         window.Draw(World::Get<RenderSystem>().Compose());
         const std::vector<std::uint8_t> png = window.ReadPixels().ToPng();
-        Files::Write(fmt::format("{}/map{}.png", folder, tour.m_Map), std::string(png.begin(), png.end()));
+        Files::Write(file, std::string(png.begin(), png.end()));
     }
 
     PackedContent m_Packed;
@@ -99,7 +105,7 @@ TEST_F(MapsTest, PlacesCanBeWalkedToAndObstaclesCannot) {
             const Vec2 place = point->m_RespawnTransform->Position2D();
             EXPECT_TRUE(Leads(place, place)) << "respawn point " << point->m_RespawnId;
         }
-        if (const char* folder = std::getenv("EBRIN_CONTACT_SHEETS")) SavePicture(folder, tour);
+        if (const char* folder = std::getenv("EBRIN_CONTACT_SHEETS")) SavePictures(folder, tour);
     }
 }
 
