@@ -2,6 +2,8 @@
 
 #include "engine/net/Network.h"
 #include "foundation/runtime/Numbers.h"
+#include "world/creatures/Monster.h"
+#include "world/objects/InteractableObject.h"
 #include "world/player/Player.h"
 
 namespace ebrin::Utils {
@@ -25,6 +27,14 @@ Ref<SceneObject> GetGameObjectWithNetID(std::uint32_t netId) {
 
 Ref<Entity> GetEntityWithNetID(std::uint32_t netId) {
     return ComponentBeside<Entity>(Network::FindSpawned(netId));
+}
+
+Ref<Monster> GetMonsterWithNetID(std::uint32_t netId) {
+    return ComponentBeside<Monster>(Network::FindSpawned(netId));
+}
+
+Ref<InteractableObject> GetInteractableObjectWithNetID(std::uint32_t netId) {
+    return ComponentBeside<InteractableObject>(Network::FindSpawned(netId));
 }
 
 Ref<Player> GetPlayerWithNetID(std::uint32_t netId) {

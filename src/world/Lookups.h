@@ -8,6 +8,8 @@
 namespace ebrin {
 
 class Entity;
+class InteractableObject;
+class Monster;
 class Player;
 class SceneObject;
 
@@ -19,6 +21,8 @@ Ref<Player> ClientLocalPlayer();
 
 Ref<SceneObject> GetGameObjectWithNetID(std::uint32_t netId);
 Ref<Entity> GetEntityWithNetID(std::uint32_t netId);
+Ref<Monster> GetMonsterWithNetID(std::uint32_t netId);
+Ref<InteractableObject> GetInteractableObjectWithNetID(std::uint32_t netId);
 Ref<Player> GetPlayerWithNetID(std::uint32_t netId);
 Ref<Player> GetPlayerWithID(std::uint32_t characterId);
 

@@ -6,6 +6,7 @@
 #include "engine/net/Network.h"
 #include "engine/net/sync/SyncLayout.h"
 #include "engine/scene/Register.h"
+#include "foundation/catalogues/ClientScriptablePortrait.h"
 #include "foundation/look/BodyPartTemplate.h"
 #include "foundation/runtime/Role.h"
 #include "world/WorldNotices.h"
@@ -144,6 +145,11 @@ void Entity::AddBodyPart(std::uint32_t id, bool display) {
     for (const BodyPartTextureName& texture : part.Template()->m_BodyPartTexturesName) {
         m_BodyPartList.Add({id, display, texture.m_Category});
     }
+}
+
+void Entity::TakePortrait(std::int16_t portraitId) {
+    if (portraitId < 0 || !ClientScriptablePortrait::HasClientScriptablePortrait(portraitId)) return;
+    m_Portrait = ClientScriptablePortrait::GetClientScriptablePortrait(portraitId).m_Icon;
 }
 
 BodyPartInfo Entity::BodyPartInfoForCategory(BodyPartIndex category) const {

@@ -269,6 +269,9 @@ protected:
     void DeclareState(SyncLayout& layout) override;
     void OnStartClient() override;
 
+    /// From the catalogue. An id that it lacks leaves the portrait as it is.
+    void TakePortrait(std::int16_t portraitId);
+
     /// Every frame, on a client.
     virtual void UpdateClient() = 0;
     /// Runs before the state is stored.

@@ -151,6 +151,11 @@ PlayerLogContext Player::LogContext() const {
     return {m_Account_id, m_Id, m_MapID, Position(), m_State, m_Health, m_Mana};
 }
 
+Vec2 Player::petDestination() const {
+    const float width = collider ? collider->Bounds().Size().x : 0;
+    return Position() - Normalized(Object().LocalToWorld().m_Right) * width;
+}
+
 void Player::OnTargetCaracteristicsSync(const Caracteristics& caracteristics) {
     m_Caracteristics = caracteristics;
     Log::Info("Update characteristics client");

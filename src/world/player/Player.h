@@ -190,6 +190,8 @@ public:
     /// The renderers of the bottom and the top of the body.
     std::vector<Ref<SpriteRenderer>> BodySprites() const;
     PlayerLogContext LogContext() const;
+    /// Where its pet comes to heel.
+    Vec2 petDestination() const;
 
     void OnTargetCaracteristicsSync(const Caracteristics& caracteristics);
     void OnTargetSendUpdateEntityGlitterState(std::uint32_t netId, bool activate);
