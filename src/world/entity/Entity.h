@@ -85,6 +85,8 @@ public:
     std::int32_t m_GossipId = -1;
     double m_GlobalCooldown = 0;
     bool m_Insensible = false;
+    /// Whether its server heals it over time.
+    bool m_HealthRecovery = true;
 
     // Synchronised state
 
@@ -167,6 +169,8 @@ public:
     float ManaPercent() const;
     bool EventDied() const { return m_Health == 0; }
 
+    /// Whether it is a cursed chest.
+    bool isChest() const;
     bool IsHidden() const;
     float VisRange() const;
     bool IsInWorld() const { return Object().IsActive(); }

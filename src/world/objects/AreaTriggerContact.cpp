@@ -30,7 +30,7 @@ void AreaTriggerContact::LayOutRoots() {
     const Ref<Player> player = Utils::ClientLocalPlayer();
     if (!player || !player->m_Agent) return;
     for (int step = 0; step < std::min(m_Data, kMaxRootSteps); ++step) {
-        for (const Vec2 side : {m_DataVector1, m_DataVector2}) {
+        for (const Vec2& side : {m_DataVector1, m_DataVector2}) {
             const Vec2 point = Position() + side * static_cast<float>(step);
             if (IsFinite(point) && Utils::CheckPathFromAgent(*player->m_Agent, point)) PlaceRoot(Vec3(point, 0));
         }

@@ -58,7 +58,7 @@ public:
              OnDragAndDrop_ItembarSlot_InventorySlot, OnDragAndClear_SkillbarSlot, OnDragAndClear_ItembarSlot,
              OnDragAndDrop_ShortCutMenuSlot_ShortCutBarSlot, OnDragAndDrop_ShortCutBarSlot_ShortCutBarSlot,
              OnDragAndDrop_ShortCutBarSlot_ShortCutMenuSlot, OnDragAndDrop_ShortCutMenuSlot_ShortCutMenuSlot,
-             OnDragAndClear_ShortCutBarSlot, OnDragAndClear_NpcPetReviveSlot)
+             OnDragAndClear_ShortCutBarSlot, OnDragAndClear_NpcPetReviveSlot, Start_OnDungeon)
     // clang-format on
 
     Player();
@@ -374,6 +374,7 @@ public:
     /// Every frame: tells the owner, once a second, where the others of its party stand.
     void UpdateUIFromServer();
     bool CanAcceptConnection() override;
+    void Start_OnDungeon();
 
     static std::int64_t BalanceExpReward(std::int64_t reward, int attackerLevel, int victimLevel);
     static std::int64_t CalculatePartyExperienceShare(std::int64_t total, int memberCount, float bonusPerMember,

@@ -2,8 +2,10 @@
 
 #include "engine/core/ProcessState.h"
 #include "foundation/runtime/Objects.h"
+#include "foundation/runtime/Role.h"
 #include "net/lobby/LobbyConnector.h"
 #include "net/lobby/packets/MapServerToLobby.h"
+#include "world/dungeons/DungeonManager.h"
 #include "world/player/Player.h"
 
 namespace ebrin {
@@ -77,6 +79,10 @@ void Player::UpdateUIFromServer() {
         m_PartyPositionTimer = kPartyPositionPeriod;
     }
     m_PartyPositionTimer -= Time::Delta();
+}
+
+void Player::Start_OnDungeon() {
+    if (Utils::IsDungeonServer()) Utils::GetDungeonManager();
 }
 
 bool Player::CanAcceptConnection() {

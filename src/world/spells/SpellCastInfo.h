@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -22,6 +23,7 @@ struct SpellCastInfo {
     std::uint16_t m_FromItemLevel = 0;
     std::uint8_t m_Rank = 0;
     Vec2 m_Direction{};
+    FIELDS(SpellCastInfo, m_SpellId, m_Point, m_FromItemId, m_FromItemLevel, m_Rank, m_Direction)
 };
 
 }  // namespace ebrin

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/net/sync/RemoteMethod.h"
+#include "world/bosses/Elite.h"
+
+namespace ebrin {
+
+/// It charges, and sees stars when the server says that it has hit a wall.
+class TetrayacElite : public Elite<NetworkBehaviour> {
+public:
+    COMPONENT(TetrayacElite, NetworkBehaviour, m_TraumaAnim)
+    TetrayacElite() : Elite({.m_SpellId = 221, .m_Above = 0.4}) {}
+
+    Ref<SceneObject> m_TraumaAnim;
+
+    // The server's
+    bool charged = false;
+    Vec2 m_PositionEnd{};
+
+    BROADCAST_CALL(RpcTargetTraumaAnim);
+    void OnRpcTargetTraumaAnim() { StartRoutine(ShowTrauma()); }
+
+private:
+    Routine ShowTrauma();
+};
+
+}  // namespace ebrin
