@@ -1,10 +1,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "world/Lookups.h"
 #include "world/WorldNotices.h"
+#include "world/effects/OneTimeTargetSkillEffectAnimation.h"
 #include "world/entity/Entity.h"
 #include "world/player/Player.h"
+#include "world/spells/SpellVisual.h"
 
 namespace ebrin {
 namespace {
@@ -17,6 +20,14 @@ std::vector<Ref<SpriteRenderer>> SpritesOf(const Entity& entity) {
     return sprite ? std::vector{sprite} : std::vector<Ref<SpriteRenderer>>();
 }
 
+/// Its anchor or else the top of its body.
+Vec3 HitPointOf(const Entity& entity) {
+    if (entity.m_AnchorSpellHitVisual) return entity.m_AnchorSpellHitVisual->Position();
+    if (!entity.collider) return entity.Object().Position();
+    const Rect body = entity.collider->Bounds();
+    return {body.Center().x, body.m_Max.y, 0};
+}
+
 void SetMask(const std::vector<Ref<SpriteRenderer>>& sprites, Color color, float amount) {
     for (const auto& sprite : sprites) {
         if (!sprite) continue;
@@ -27,10 +38,23 @@ void SetMask(const std::vector<Ref<SpriteRenderer>>& sprites, Color color, float
 
 }  // namespace
 
+REMOTE_BODY(Entity, RpcPlayAnimations);
 REMOTE_BODY(Entity, RpcTriggerAnimationOnAnimator);
 REMOTE_BODY(Entity, TargetSendTimedFloatingText);
 REMOTE_BODY(Entity, TargetSendFloatingText);
 REMOTE_BODY(Entity, TargetSetTarget);
+
+void Entity::OnRpcPlayAnimations(Vec2 direction, std::uint32_t /*spellId*/, std::uint32_t effectId) {
+    const SpellEffectVisual* effect = SpellVisual::GetSpellEffectTemplate(effectId);
+    if (!effect || !effect->m_AnimationTargetVisualEffect) return;
+
+    const Ref<SceneObject> copy =
+        Instantiate(effect->m_AnimationTargetVisualEffect, Pose{HitPointOf(*this)}, &Object());
+    const auto animation = copy->GetComponentInChildren<OneTimeTargetSkillEffectAnimation>();
+    if (!animation) return copy->Destroy();
+    animation->m_Direction = IsFinite(direction) ? Normalized(direction) : Vec2();
+    animation->m_Target = this;
+}
 
 void Entity::OnRpcTriggerAnimationOnAnimator(const NullableString& trigger) {
     if (animator) animator->SetTrigger(trigger);

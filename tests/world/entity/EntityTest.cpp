@@ -2,6 +2,7 @@
 #include "tests/support/PlayerTest.h"
 #include "tests/support/TestLog.h"
 #include "world/WorldNotices.h"
+#include "world/effects/OneTimeTargetSkillEffectAnimation.h"
 #include "world/entity/EntityLoot.h"
 #include "world/navigation/NavMeshAgent2D.h"
 #include "world/scene/LineOfSight.h"
@@ -98,6 +99,22 @@ TEST_F(EntityTest, TheLatestAuraTintsIt) {
     server->m_AuraList.Remove(red);
     EXPECT_EQ(tint(), Color::White());
     EXPECT_FALSE(dummy->Object().GetComponentInChildren<AuraVisual>());
+}
+
+TEST_F(EntityTest, AHitShowsOnTopOfItsBody) {
+    const auto spell = std::make_shared<SpellVisual>();
+    spell->m_Effects = {{.m_Id = 1}, {MakeTemplate("<object><OneTimeTargetSkillEffectAnimation/></object>")}};
+    spell->m_Effects[1].m_Id = 2;
+    SpellVisual::AddSpellVisualToSpell(spell);
+
+    auto [server, dummy] = SpawnDummy({4, 1});
+    for (const std::uint32_t effectId : {1, 2, 3}) server->RpcPlayAnimations({0, 5}, 0, effectId);
+    Deliver();
+    const auto hits = dummy->Object().GetComponentsInChildren<OneTimeTargetSkillEffectAnimation>();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_LT(glm::distance(hits[0]->Object().Position2D(), Vec2(4, 1.3f)), 1e-4f);
+    EXPECT_EQ(hits[0]->m_Direction, Vec2(0, 1));
+    EXPECT_EQ(hits[0]->m_Target, dummy);
 }
 
 TEST_F(EntityTest, EachHindranceStopsCastingOrMovingOrBoth) {
