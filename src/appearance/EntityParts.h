@@ -2,7 +2,11 @@
 
 // The classes that an entity's listed fields refer to. Only for the source that registers a kind of entity.
 
+#include "appearance/feedback/DamagePopup.h"
 #include "appearance/sprites/SubAnimation.h"
+#include "appearance/views/UIBarCanvas.h"
+#include "appearance/views/UIBubbleDialogue.h"
+#include "appearance/views/UIOverHeadIcon.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"

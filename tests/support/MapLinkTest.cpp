@@ -60,7 +60,10 @@ void MapLinkTest::RecordCommand(ByteView message) {
     NetworkReader reader(message);
     if (NetCodec::Read<MessageId>(reader) != kMessageId<CommandInvocation>) return;
     const auto command = NetCodec::Read<CommandInvocation>(reader);
-    const auto senders = m_Client->Spawned().Find(command.m_NetId)->Object().GetComponents<NetworkBehaviour>();
+    // An unspawned object lives to the end of its frame, and may still speak.
+    const auto sender = m_Client->Spawned().Find(command.m_NetId);
+    if (!sender) return;
+    const auto senders = sender->Object().GetComponents<NetworkBehaviour>();
     const std::string name(senders.at(command.m_ComponentIndex)->FindMethod(command.m_MethodHash.m_Value)->Name());
     m_Commands.push_back(command.m_Arguments.empty() ? name : name + " " + ToHex(command.m_Arguments));
 }

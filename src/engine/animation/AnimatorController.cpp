@@ -69,7 +69,7 @@ AnimatorTransition ReadTransition(const AnimatorController& controller, const An
 }
 
 AnimatorState::Clip MakeClip(const AnimatorState& state, ClipFacing facing) {
-    const std::string name = state.m_Name + std::string(EnumName(facing));
+    const std::string name = state.m_Clip + std::string(EnumName(facing));
     const AnimatorState::Frames* const sides[] = {&state.m_Down, &state.m_Left, &state.m_Right, &state.m_Up};
     if (const auto& own = *sides[ToUnderlying(facing)]; !own.empty()) return {name, own};
     if (facing == ClipFacing::Left && !state.m_Right.empty()) return {name, state.m_Right, true};
@@ -81,10 +81,11 @@ AnimatorState::Clip MakeClip(const AnimatorState& state, ClipFacing facing) {
 }
 
 void PrepareState(const AnimatorController& controller, const AnimatorLayer& layer, AnimatorState& state) {
+    if (state.m_Clip.empty()) state.m_Clip = state.m_Name;
     const bool hasSides = !layer.m_Facing.empty() && !layer.m_Turns && state.m_Frames.empty();
     for (std::size_t side = 0; side < state.m_Clips.size(); ++side) {
         state.m_Clips[side] = hasSides ? MakeClip(state, static_cast<ClipFacing>(side))
-                                       : AnimatorState::Clip{state.m_Name, state.m_Frames};
+                                       : AnimatorState::Clip{state.m_Clip, state.m_Frames};
     }
     if (!hasSides && !MakeClip(state, ClipFacing::Down).m_Frames.empty()) {
         throw ContentError(fmt::format("the sides of {} need a layer with a facing, and no frames", state.m_Name));

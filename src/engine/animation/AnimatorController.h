@@ -44,6 +44,8 @@ struct AnimatorState {
     using Frames = std::vector<AssetRef<Sprite>>;
 
     std::string m_Name;
+    /// What its clips are named after, when that is not its own name.
+    std::string m_Clip;
     /// Seconds. By default a tenth for each frame, or 1 without frames.
     float m_Length = 0;
     bool m_Loop = false;
@@ -55,7 +57,7 @@ struct AnimatorState {
     std::vector<AnimationEvent> m_Events;
     /// Of the animator's object.
     bool m_DestroyOnEnd = false;
-    FIELDS(AnimatorState, m_Name, m_Length, m_Loop, m_Speed, m_Frames, m_Down, m_Left, m_Right, m_Up, m_Tracks,
+    FIELDS(AnimatorState, m_Name, m_Clip, m_Length, m_Loop, m_Speed, m_Frames, m_Down, m_Left, m_Right, m_Up, m_Tracks,
            m_Events, m_DestroyOnEnd)
 
     struct Clip {

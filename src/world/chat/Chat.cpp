@@ -55,6 +55,8 @@ void Chat::AddMessage(const MessageInfo& line) {
 
 void Chat::OnRpcMsgLocal(const NullableString& text) {
     AddMessage({Name() + ": " + text, eChatFilters::General});
+    constexpr float kBubbleSeconds = 5;
+    if (m_Player) m_Player->SetDialogue(text, kBubbleSeconds);
 }
 
 void Chat::OnTargetChatMsg(const NullableString& text, eChatFilters filter) {

@@ -86,6 +86,7 @@ bool Entity::IsWorthUpdating() const {
 }
 
 void Entity::OnStateChanged(EntityState state) {
+    if (state == EntityState::Dead && IsMonster() && m_BarCanvas) m_BarCanvas->HideAll();
     if (!IsLocalPlayer()) return;
     m_State = state;
     OnStateChanged(state);
@@ -98,9 +99,13 @@ void Entity::OnLevelChanged(std::uint8_t level) {
     }
 }
 
-void Entity::ShowHealth() const {}
+void Entity::ShowHealth() const {
+    if (m_BarCanvas) m_BarCanvas->SetHealthPct(HealthPercent());
+}
 
-void Entity::ShowMana() const {}
+void Entity::ShowMana() const {
+    if (m_BarCanvas) m_BarCanvas->SetManaPct(ManaPercent());
+}
 
 void Entity::SetMana(std::uint32_t amount) {
     m_Mana = TruncateToInt(std::min(amount, m_MaxMana));

@@ -44,6 +44,7 @@ public:
               m_Agent, m_Proxchecker, collider, m_ClickCollider, m_Glitter, animator, m_AnimatorSprint, m_Shadow,
               m_AnchorSpellHitVisual, m_AnchorProjectileLaunch, m_GeneralAudio, m_NameOverlay,
               m_AnimationIncantationAndLaunch, m_Portrait, m_SortingOrder, m_BodyPartInfo,
+              m_BarCanvas, m_OverHeadIcon, m_UIBubbleDialogue, damagePopupPrefab,
               SpeedSprint, SpeedWalk, m_GossipId, m_GlobalCooldown, m_Insensible,
               m_Race, m_Faction, m_Health, m_Level, m_MaxHealth, m_MaxMana, m_Mana)
     // clang-format on
@@ -266,6 +267,16 @@ public:
     Routine BlinkSprite(int count, Color color, std::vector<float> flashAmounts, Ref<Player> player, float delay);
     /// Shortly after a hit, takes back the push that it gave to the sprite of `entity` or the layers of `player`.
     Routine ResetPushBack(Vec2 push, Ref<Entity> entity, Ref<Player> player);
+
+    // Hits (appearance/feedback/EntityHits.cpp)
+
+    /// On a server: shows the number over the victim to whichever of the two are players.
+    static void SendDamagePopUp(const Ref<Entity>& caster, const Ref<Entity>& victim, const DamageInfo& damage);
+    void OnTargetShowDamagePopup(eDamageType type, std::int32_t amount);
+
+    /// Its combo texts, oldest first.
+    std::vector<Ref<DamagePopup>> m_CurrentDamages;
+    RoutineHandle m_TintReset;
 
 protected:
     Entity() = default;

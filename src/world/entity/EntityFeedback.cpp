@@ -1,3 +1,4 @@
+#include "appearance/views/UIBubbleDialogue.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider2D.h"
@@ -43,6 +44,7 @@ REMOTE_BODY(Entity, RpcTriggerAnimationOnAnimator);
 REMOTE_BODY(Entity, TargetSendTimedFloatingText);
 REMOTE_BODY(Entity, TargetSendFloatingText);
 REMOTE_BODY(Entity, TargetSetTarget);
+REMOTE_BODY(Entity, TargetSetDialogue);
 
 void Entity::OnRpcPlayAnimations(Vec2 direction, std::uint32_t /*spellId*/, std::uint32_t effectId) {
     const SpellEffectVisual* effect = SpellVisual::GetSpellEffectTemplate(effectId);
@@ -71,6 +73,14 @@ void Entity::OnTargetSendFloatingText(const NullableString& message, float r, fl
 
 void Entity::OnTargetSetTarget(std::uint32_t netId) {
     target = Utils::GetEntityWithNetID(netId);
+}
+
+void Entity::OnTargetSetDialogue(const NullableString& message, std::uint16_t milliseconds) {
+    SetDialogue(message, MillisecondsToSeconds(milliseconds));
+}
+
+void Entity::SetDialogue(const std::string& text, float seconds) {
+    if (m_UIBubbleDialogue) m_UIBubbleDialogue->Show(text, seconds);
 }
 
 void Entity::AddFloatingText(std::string text, float r, float g, float b, int seconds) {
@@ -102,7 +112,8 @@ Routine Entity::ResetPushBack(Vec2 push, Ref<Entity> entity, Ref<Player> player)
     co_await Seconds{kPushBackSeconds};
     if (entity || player) {
         for (const auto& sprite : entity ? SpritesOf(*entity) : player->BodySprites()) {
-            sprite->Object().SetPosition(sprite->Object().Position2D() - push);
+            // Locally, since a killing blow topples the figure before its push is taken back.
+            sprite->Object().SetLocalPosition(Vec2(sprite->Object().LocalPosition()) - push);
         }
     }
     if (const Ref<SpriteRenderer> sprite = SpriteEntity()) sprite->SetFlashAmount(0);

@@ -2,6 +2,8 @@
 
 #include "appearance/EntityParts.h"
 #include "appearance/sprites/PlayerTextures.h"
+#include "appearance/views/UIIndicator.h"
+#include "appearance/views/UIIndicatorPlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/net/sync/SyncLayout.h"
@@ -50,6 +52,10 @@ void Player::DeclareState(SyncLayout& layout) {
 }
 
 void Player::OnCreate() {
+    if (m_PlayerTextures) {
+        m_PlayerTextures->m_OnPortraitChanged.Connect(this,
+                                                      [this](const AssetRef<Sprite>& face) { m_Portrait = face; });
+    }
     Utils::InvokeMany<Player>(*this, "Awake_");
 }
 
@@ -60,10 +66,13 @@ void Player::OnStartClient() {
         ebrin::Destroy(Object().GetComponent<Rigidbody2D>());
     }
 
+    UpdateSkinPlayer();
     m_OnlinePlayers[m_Id] = this;
     for (std::uint32_t id = 0; id < m_ShortCutMenuSize; ++id) m_ShortCut.push_back({id});
 
     Entity::OnStartClient();
+    UpdateFullName();
+    UpdateNameOverlayColorAndBarCanvas();
 }
 
 void Player::OnStartLocalPlayer() {
@@ -71,6 +80,7 @@ void Player::OnStartLocalPlayer() {
                                         [this](const std::string& from) { m_PartyInviteFromCharacterName = from; });
 
     NetworkMap::m_SwitchingServer = false;
+    TakeOverTheView();
 
     CmdLocalPlayerIsInit();
 }
@@ -96,6 +106,7 @@ void Player::UpdateBerserkLook() {
 
 void Player::OnDestroy() {
     Entity::OnDestroy();
+    if (IsLocalPlayer()) ebrin::Destroy(m_Indicator);
     // An object lasts until the end of its frame, by when the same character may have been spawned again.
     std::erase_if(m_OnlinePlayers, [this](const auto& entry) { return entry.second == this; });
 }
@@ -104,18 +115,22 @@ void Player::OnStateChanged(EntityState /*state*/) {}
 
 void Player::OnCurrentSkinChanged(std::uint32_t skin) {
     m_CurrentSkin = skin;
+    UpdateSkinPlayer();
 }
 
 void Player::OnCurrentWeaponChanged(std::uint32_t weaponSkin) {
     m_CurrentWeaponSkin = weaponSkin;
+    UpdateSkinPlayer();
 }
 
 void Player::OnPlayerFlagChanged(PlayerFlags flags) {
     m_PlayerFlag = flags;
+    UpdateNameOverlayColorAndBarCanvas();
 }
 
 void Player::OnTitleChanged(const Title& title) {
     m_CurrentTitle = title;
+    UpdateFullName();
     if (IsLocalPlayer()) WorldNotices::m_TitleChanged.Emit();
 }
 

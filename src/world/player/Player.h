@@ -46,7 +46,7 @@ public:
     COMPONENT(Player, Entity,
               m_PlayerSyncToOwner, m_Rubberbanding, m_Chat, m_EnvironementLoadingCollider, m_GuildOverlay, m_NameOverlayPosition,
               m_SubAnimationTopBody, m_SubAnimationBottomBody, m_SubAnimationWeapon, m_PlayerTextures,
-              spriteToOffsetWhenMounted, mountSeatOffsetY,
+              spriteToOffsetWhenMounted, mountSeatOffsetY, indicatorPrefab, m_IndicatorPlayerPrefab,
               nameOverlayDefaultColor, nameOverlayPartyColor, nameOverlayEnemyColor, nameOverlayGuildColor,
               m_AdminLevel, m_IsBot, m_IsDummyForCharCreation, m_ShortCutMenuSize, m_QuestLimit, interactionRange,
               partyInviteWaitSeconds, m_BattleGroundInviteWaitSeconds)
@@ -217,6 +217,12 @@ public:
     void SetIgnoreRaycast(SavedLayers& layers);
     static void RestoreLayers(const SavedLayers& layers);
 
+    // Both make the marker when there is none.
+    void SetIndicatorViaParent(const Ref<Entity>& entity) { PlaceIndicator(entity, entity->Position()); }
+    void SetIndicatorViaPosition(Vec2 position) { PlaceIndicator(nullptr, position); }
+
+    Ref<Entity> ActiveMount() const;
+    bool IsMounted() const;
     bool IsDismountFinished() const { return NearlyEqual(m_TopBodyPosition, Vec3()); }
 
     void OnRpcWarped(Vec2 position, Vec2 direction);
@@ -245,6 +251,36 @@ public:
     /// The local player's skills as UseSkill predicted them, and the one that it used, for the animator to take.
     static std::vector<Skill> m_CurrentSkillsLocalPlayer;
     static int m_CurrentSkillLocalPlayer;
+
+    // Look, name and seat (appearance/player/PlayerLook.cpp)
+
+    /// Takes its frames anew from its skin and its sword. A change of equipment does not bring that about.
+    void UpdateSkinPlayer();
+    void UpdateColorFilterFromAura() override;
+    static void UnloadPlayerTextures(std::span<const Item> items);
+
+    void UpdateFullName();
+    /// As the local player sees it.
+    void UpdateNameOverlayColorAndBarCanvas();
+    void ApplyMountSeatOffset();
+
+    void OnRpcRedraw() { UpdateSkinPlayer(); }
+    void OnCmdSetPlayerPhysCharAndRedraw(const PhysicalCharacteristic& characteristic, const NullableString& name);
+    void OnTargetSendUpdateEntityOverHeadIcon(std::uint32_t netId, OverHeadIconPreset preset);
+
+    // Animation (appearance/player/PlayerAnimator.cpp)
+
+    /// Tells the animators what the player does.
+    void UpdateAnimatorParameters();
+    /// Draws the frame that the animator has reached, when its number has changed.
+    void UpdateSpriteFrames();
+    void OnLateUpdate() override { UpdateAnimatorParameters(); }
+    void OnFixedUpdate() override { UpdateSpriteFrames(); }
+
+    bool IsPlayerReadyToDisplay();
+    void CheckWeaponToCarry();
+    void SetCarryAnimationForType(eWeaponType weapon);
+    Direction Facing() const;
 
     // Items, currencies and bars (PlayerInventory.cpp). An index is one of m_Inventory; -1 stands for none.
 
@@ -399,9 +435,27 @@ private:
     void OnTitleChanged(const Title& title);
     void OnGuildNameChanged(const NullableString& name);
 
+    // Look and animation
+
+    Color NameColorFor(const Ref<Player>& viewer) const;
+    /// Points the cameras and the fading of decor at the local player, and gives it its arrow.
+    void TakeOverTheView();
+    void AnimateState(EntityState state, int currentSkill);
+    void AnimateSkills(std::span<const Skill> skills, int current);
+    void AnimateMovement();
+    void ShowIncantationOf(const Spell& spell);
+
+    bool m_WasDisplayedOnce = false;
+    EntityState m_CacheStateClientUpdate = EntityState::None;
+    Vec2 m_CacheVelocityClientUpdate;
+    eWeaponType m_CacheLastWeaponNeeded = eWeaponType::Sword;
+    const Spell* m_IncantationShown = nullptr;
+    int m_FrameDrawn = 0;
+
     // The other topics
 
     void HandleInput();
+    void PlaceIndicator(const Ref<Entity>& entity, Vec2 position);
     bool IsLateInCast() const;
     void AnswerLFGInvite(int mapId, bool accept);
     Experience TrackOf(eExperienceType type) const;

@@ -1,3 +1,4 @@
+#include "appearance/views/UIIndicator.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -72,8 +73,25 @@ void Player::CheckKeyHandling() {
 void Player::NextTargetNearest() {
     if (!Network::RequireClient("Player::NextTargetNearest")) return;
     if (const Ref<Entity> next = GetNextTargetNearest(target)) {
+        SetIndicatorViaParent(next);
         CmdSetTarget(next->NetId());
     }
+}
+
+void Player::PlaceIndicator(const Ref<Entity>& entity, Vec2 position) {
+    if (!m_Indicator && indicatorPrefab) m_Indicator = Instantiate(indicatorPrefab);
+    if (!m_Indicator) return;
+    m_Indicator->m_Target = entity;
+    m_Indicator->Object().SetParent(nullptr);
+    m_Indicator->Object().SetPosition(position);
+}
+
+Ref<Entity> Player::ActiveMount() const {
+    return mp_ActiveMount.Get<Entity>();
+}
+
+bool Player::IsMounted() const {
+    return static_cast<bool>(ActiveMount());
 }
 
 void Player::SetIgnoreRaycast(SavedLayers& layers) {

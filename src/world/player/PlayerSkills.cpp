@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "appearance/feedback/FeedbackManager.h"
 #include "engine/core/ProcessState.h"
 #include "foundation/catalogues/ScriptableSkillsTree.h"
 #include "world/player/Player.h"
@@ -30,6 +31,7 @@ void Player::UseSkill(std::int32_t spellId, Vec2 direction) {
     const Spell* spell = index == kNoSkill ? nullptr : Skills::Template(m_Skills[index]);
     if (!spell) return;
 
+    FeedbackManager::LaunchFeedback(spell->m_FeedbackTypeCaster);
     m_CurrentSkillsLocalPlayer.assign(m_Skills.begin(), m_Skills.end());
     m_CurrentSkillLocalPlayer = index;
     m_CurrentSkillsLocalPlayer[index].m_CastTimeEnd = Network::Time() + Skills::castTime(m_Skills[index]);

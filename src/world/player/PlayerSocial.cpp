@@ -17,7 +17,10 @@ void Player::AnswerLFGInvite(int mapId, bool accept) {
     LobbyConnector::Send(ClientAnswerLFGInvite{.m_Accept = accept, .m_CharacterID = m_Id, .m_MapID = mapId});
 }
 
-void Player::RecolorName(std::uint32_t /*characterId*/) {}
+void Player::RecolorName(std::uint32_t characterId) {
+    const auto found = m_OnlinePlayers.find(characterId);
+    if (found != m_OnlinePlayers.end() && found->second) found->second->UpdateNameOverlayColorAndBarCanvas();
+}
 
 void Player::OnTargetSendGuildUpdate(const NullableArray<GuildMember>& members, const NullableString& guildName,
                                      std::uint8_t rank) {

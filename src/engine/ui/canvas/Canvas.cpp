@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/Canvas.h"
 
+#include "engine/core/ProcessState.h"
 #include "engine/render/Screen.h"
 #include "engine/render/world/RenderSystem.h"
 #include "engine/scene/Find.h"
@@ -57,7 +58,15 @@ REGISTER_COMPONENT(Canvas);
 REGISTER_COMPONENT(CanvasGroup);
 REGISTER_COMPONENT(Mask);
 
+static std::optional<float> fixedScaleFactor;
+ON_PROCESS_RESET(fixedScaleFactor.reset());
+
+void Canvas::FixScaleFactor(float scale) {
+    fixedScaleFactor = scale;
+}
+
 float Canvas::ScaleFactor() {
+    if (fixedScaleFactor) return *fixedScaleFactor;
     const Vec2 size = glm::max(Screen::Size(), 1);
     return std::min(size.x / kReferenceWidth, size.y / kReferenceHeight);
 }

@@ -21,6 +21,8 @@ public:
 
     /// Screen pixels to a unit of the interface.
     static float ScaleFactor();
+    /// From now on, whatever the size of the screen.
+    static void FixScaleFactor(float scale);
 
     /// Gives the object a canvas, or sets the one it has.
     static void Lift(SceneObject& object, int sortingOrder, bool takesPointer);
