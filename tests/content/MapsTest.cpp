@@ -76,8 +76,8 @@ protected:
         }
         RunFrames();
         const std::string name = fmt::format("{}/map{}", folder, tour.m_Map);
-        SaveView(name + ".png", {2200, 1500}, FindFirst<TileMap>()->Bounds().Center(), 36);
-        SaveView(name + "-arrival.png", {1280, 720}, tour.m_Arrival, 72);
+        SaveView(name + ".png", {2200, 1500}, FindFirst<TileMap>()->Bounds().Center(), 18);
+        SaveView(name + "-arrival.png", {1280, 720}, tour.m_Arrival, 36);
     }
 
     static void SaveView(const std::string& file, Vec2i size, Vec2 middle, int pixelsPerUnit) {
