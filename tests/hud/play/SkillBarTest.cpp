@@ -81,7 +81,7 @@ TEST_F(SkillBarTest, InAFrenzyTheComboIsTheCleaverAndTheStun) {
 TEST_F(SkillBarTest, OnlyWhatCanBeCastCanBePressed) {
     EXPECT_EQ(Press(1), "clock");
     EXPECT_EQ(Slot(1).image->GetColor(), Color::White());
-    EXPECT_FALSE(Slot(2).image->GetSprite());
+    EXPECT_FALSE(Slot(2).Object().IsActive());
 
     m_Server->m_ChargeNova = 2;
     m_Server->m_ChargeNovaProgess = 5;
@@ -95,7 +95,7 @@ TEST_F(SkillBarTest, OnlyWhatCanBeCastCanBePressed) {
 }
 
 TEST_F(SkillBarTest, InTheSpellBookAPressAssignsAndADragRearranges) {
-    Bar().m_Clickandselect = true;
+    Bar().m_Clickandselect = Bar().m_AlwaysActiveSlots = true;
     Bar().m_CacheSpellId = kStun;
     Sync();
     Click(Slot(3).Object());
