@@ -12,4 +12,14 @@ Json ParseJson(const std::string& text, std::string_view file) {
     }
 }
 
+Json TextsByLanguage(const Json& translations) {
+    constexpr std::pair<const char*, const char*> kLanguages[] = {{"fr", "FR"}, {"en", "EN"}, {"es", "ES"}, {"pt", "PT"}};
+    Json texts;
+    for (const auto& [key, language] : kLanguages) {
+        if (!translations.contains(key)) throw std::invalid_argument(std::string("has no \"") + key + '"');
+        texts.push_back({{"m_Language", language}, {"m_Text", translations[key]}});
+    }
+    return texts;
+}
+
 }  // namespace ebrin::pack

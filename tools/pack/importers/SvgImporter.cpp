@@ -21,6 +21,15 @@ bool IsElement(pugi::xml_node node, std::string_view name) {
     return node.name() == name;
 }
 
+/// For the setting `greyed`, which gives every sprite a dull copy under its name and that suffix.
+Bitmap Greyed(Bitmap picture) {
+    constexpr Vec3 kDimmedLuminance{0.24f, 0.47f, 0.09f};
+    for (Pixel& pixel : picture.Pixels()) {
+        pixel.r = pixel.g = pixel.b = RoundToInt<std::uint8_t>(glm::dot(Vec3(pixel.r, pixel.g, pixel.b), kDimmedLuminance));
+    }
+    return picture;
+}
+
 /// Cuts the sprites out of an SVG file, as documents of the plain shapes that the rasteriser knows.
 class SvgSheet {
 public:

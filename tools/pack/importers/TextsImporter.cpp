@@ -9,10 +9,6 @@
 namespace ebrin::pack {
 namespace {
 
-/// There is no fallback language, so every text is wanted in all of them.
-constexpr std::pair<const char*, const char*> kTextLanguages[] = {
-    {"fr", "FR"}, {"en", "EN"}, {"es", "ES"}, {"pt", "PT"}};
-
 /// Gathers the files of a folder, each a JSON object of names and translations, into the one catalogue of texts.
 void ImportTexts(Import& import) {
     Settings settings;
@@ -32,11 +28,10 @@ void ImportTexts(Import& import) {
             if (!names.insert(name).second) throw refuse("is given twice");
 
             Json entry;
-            for (const auto& [key, language] : kTextLanguages) {
-                if (!translations.contains(key)) throw refuse(fmt::format("has no \"{}\"", key));
-                Json& text = entry["m_Texts"]["m_Texts"].emplace_back();
-                text["m_Language"] = language;
-                text["m_Text"] = translations[key];
+            try {
+                entry["m_Texts"]["m_Texts"] = TextsByLanguage(translations);
+            } catch (const std::invalid_argument& missing) {
+                throw refuse(missing.what());
             }
             const auto key = EnumFromName<eClientStrings>(name);
             if (key)
