@@ -77,7 +77,11 @@ private:
     void AddSprite(const std::string& path, pugi::xml_node drawing) {
         const Settings settings = SettingsOf(drawing);
         const SpriteSettings sprite = SpriteSettings::From(settings);
-        m_Import.AddSprite(path, Draw(path, drawing, settings, sprite.m_Scale).m_Picture, sprite);
+        const Bitmap picture = Draw(path, drawing, settings, sprite.m_Scale).m_Picture;
+        m_Import.AddSprite(path, picture, sprite);
+        if (const std::string suffix = settings.Text("greyed"); !suffix.empty()) {
+            m_Import.AddSprite(path + suffix, Greyed(picture), sprite);
+        }
     }
 
     SvgDrawing Draw(const std::string& path, pugi::xml_node drawing, const Settings& settings, float scale) {

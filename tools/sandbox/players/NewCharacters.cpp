@@ -11,7 +11,9 @@ constexpr std::uint32_t kFirstMana = 100;
 constexpr std::uint16_t kFirstBagSize = 20;
 constexpr std::uint32_t kFirstLevelExperience = 100;
 constexpr std::uint32_t kFirstCoins[] = {250, 0, 0, 0};
-constexpr std::uint16_t kFirstSpells[] = {1, 6};
+/// Slice, Fire Nova, Mend and Iron Guard are on the bar; Cleaver follows Slice on its button.
+constexpr std::uint16_t kFirstSpells[] = {1, 6, 10, 4};
+constexpr std::uint16_t kFirstFollowUp = 33;
 
 Item FirstSword() {
     return {
@@ -73,6 +75,7 @@ void NewCharacters::Outfit(Player& player, const Character& character) {
         player.m_Skills.Add({.m_Id = spell, .m_Rank = 1});
         player.SkillBar().Add({SkillBarTypeReference::Skill, spell});
     }
+    player.m_Skills.Add({.m_Id = kFirstFollowUp, .m_Rank = 1});
     while (player.SkillBar().Count() < 2 * Player::kSkillBarSlots) player.SkillBar().Add({});
 }
 
