@@ -13,7 +13,8 @@ namespace {
 class SandboxAdventure : public WalkingTest {
 protected:
     SandboxAdventure() {
-        for (const auto& original : {m_PlayerTemplate, m_DummyTemplate}) NetworkClient::RegisterTemplate(*original, AssetIdOf(*original));
+        for (const auto& original : {m_PlayerTemplate, m_DummyTemplate})
+            NetworkClient::RegisterTemplate(*original, AssetIdOf(*original));
         m_Sandbox.StartEveryTopic();
     }
     ~SandboxAdventure() override { m_Client.reset(); }
@@ -23,6 +24,8 @@ protected:
         World::Get<NavigationSystem>().SetMesh(m_Sandbox.Get<Stage>().MeshOf(mapId));
         m_Socket.emplace().Connect(kLoopback, static_cast<std::uint16_t>(port));
         m_Client = std::make_unique<NetworkClient>([this](ByteView message) { m_Socket->Send(message); });
+        m_Client->Connection().RegisterHandler<SceneOrder>([](const SceneOrder&) {});
+        m_Client->Connection().RegisterHandler<SwitchMap>([this](const SwitchMap& order) { m_Switch = order; });
         EXPECT_TRUE(Await([&] { return m_Socket->IsConnected(); }));
         m_Client->Ready();
         m_Client->AddPlayer(PackMessage(LoginToServer{token}));
@@ -31,7 +34,8 @@ protected:
     }
 
     Player& EnterVillage() {
-        const auto server = m_Sandbox.Get<Tickets>().Issue({nullptr, std::make_shared<Character>(Character{7, "Ana", {}}), 1});
+        const auto server =
+            m_Sandbox.Get<Tickets>().Issue({nullptr, std::make_shared<Character>(Character{7, "Ana", {}}), 1});
         return Enter(1, server.m_Token, server.m_Port);
     }
 
@@ -39,13 +43,7 @@ protected:
         return RunUntil([&] {
             m_Sandbox.Update();
             for (const TransportEvent& event : m_Socket->Poll()) {
-                if (event.m_Payload.empty()) continue;
-                NetworkReader reader(event.m_Payload);
-                if (NetCodec::Read<MessageId>(reader) == kMessageId<SwitchMap>) {
-                    m_Switch = NetCodec::Read<SwitchMap>(reader);
-                } else {
-                    m_Client->Connection().Receive(event.m_Payload);
-                }
+                if (!event.m_Payload.empty()) m_Client->Connection().Receive(event.m_Payload);
             }
             return condition();
         });
@@ -89,10 +87,13 @@ TEST_F(SandboxAdventure, APlayerIsStoppedByAWallSlidesAlongItAndWalksThroughAPor
 
 TEST_F(SandboxAdventure, APlayerTargetsCastsDiesAndComesBack) {
     Player& hero = EnterVillage();
-    const std::uint32_t foeId = m_Maps.Spawn<Dummy>(Spawnable::Key{Spawnable::Kind::Monster, 999}, 1, {1, 0}, [](Dummy& dummy) {
-        dummy.m_Health = dummy.m_MaxHealth = 100;
-        dummy.m_Faction = ToUnderlying(eFaction::Enemy);
-    }).NetId();
+    const std::uint32_t foeId = m_Maps
+                                    .Spawn<Dummy>(Spawnable::Key{Spawnable::Kind::Monster, 999}, 1, {1, 0},
+                                                  [](Dummy& dummy) {
+                                                      dummy.m_Health = dummy.m_MaxHealth = 100;
+                                                      dummy.m_Faction = ToUnderlying(eFaction::Enemy);
+                                                  })
+                                    .NetId();
     hero.CmdSetTarget(foeId);
     ASSERT_TRUE(Await([&] { return hero.target && hero.m_IsTargetingAttackable; }));
 

@@ -26,7 +26,8 @@ void NetworkNavMeshAgentDirection::ReadSyncState(NetworkReader& reader, bool ini
 }
 
 void NetworkNavMeshAgentDirection::OnUpdate() {
-    if (!IsLocalPlayer()) return;
+    // The object outlasts its link by a frame.
+    if (!IsLocalPlayer() || !Network::IsClientActive()) return;
     NavMeshAgent2D& agent = *m_Entity->m_Agent;
     agent.m_DirectionOnStop = agent.m_Direction;
 

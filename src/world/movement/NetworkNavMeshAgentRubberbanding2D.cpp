@@ -58,7 +58,7 @@ void NetworkNavMeshAgentRubberbanding2D::OnUpdate() {
     if (IsServer()) {
         if (glm::distance(position, lastServerPosition) > m_Agent->speed()) SetDirty();
         lastServerPosition = position;
-    } else if (IsLocalPlayer() && Network::Time() >= lastSentTime + m_SyncInterval) {
+    } else if (IsLocalPlayer() && Network::IsClientActive() && Network::Time() >= lastSentTime + m_SyncInterval) {
         CmdMoved(position);
         lastSentTime = Network::Time();
     }

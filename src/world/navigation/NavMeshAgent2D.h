@@ -52,7 +52,7 @@ public:
     void SetStoppingDistance(float distance) { agent->m_StoppingDistance = distance; }
     float remainingDistance() const { return agent->RemainingDistance(); }
     /// Paths are planned at once: none is ever pending.
-    bool hasPath() const { return agent->HasPath(); }
+    bool hasPath() const { return agent && agent->HasPath(); }
     bool isPathStale() const { return agent->IsPathStale(); }
     NavPathStatus pathStatus() const { return agent->PathStatus(); }
     NavMeshPath2D path() const;

@@ -23,7 +23,7 @@ REMOTE_BODY(Player, TargetForceDirection);
 REMOTE_BODY(Player, TargetSetSecondaryTarget);
 
 void Player::HandleInput() {
-    if (!IsLocalPlayer() || m_State > EntityState::MovingAndCasting) return;
+    if (!IsLocalPlayer() || !Network::IsClientActive() || m_State > EntityState::MovingAndCasting) return;
     WSADHandling(m_State == EntityState::Casting);
     CheckKeyHandling();
 }

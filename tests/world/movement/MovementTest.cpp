@@ -80,7 +80,8 @@ TEST_F(MovementSync, AVelocityLastsUntilTheNextStateAndNonsenseIsIgnored) {
 }
 
 TEST_F(MovementSync, APlayersStateIsDroppedOffTheMesh) {
-    const Ref<Player> other = SpawnOtherPlayer(2, [](Player& player) { player.Object().SetPosition(Vec2(90, 0)); }).m_Client;
+    const Ref<Player> other =
+        SpawnOtherPlayer(2, [](Player& player) { player.Object().SetPosition(Vec2(90, 0)); }).m_Client;
     Tell<Character>(*other, Vec2(), 5.0f, false);
     EXPECT_EQ(other->speed(), 3);
     EXPECT_GT(TestLog::Count("agent not on NavMesh"), 0);
@@ -110,7 +111,8 @@ TEST_F(MovementSync, ThePlaceIsReportedAlwaysAndTheFacingOnceAfterAStop) {
 
 TEST_F(MovementSync, AnObstacleStopsRaysWhileItExists) {
     const Ref<Dummy> monster = SpawnDummy().m_Client;
-    const Ref<SceneObject> crate = Spawn(R"(<object position="5 0"><NavMeshObstacle2D size="2 2" carve="true"/></object>)");
+    const Ref<SceneObject> crate =
+        Spawn(R"(<object position="5 0"><NavMeshObstacle2D size="2 2" carve="true"/></object>)");
     RunFrames(2);
     EXPECT_NEAR(NavMeshUtils2D::FirstHitOnRayCastNavMesh(*monster->m_Agent, {9, 0}).x, 3.7f, 0.4f);
     EXPECT_FALSE(Utils::CheckPathFromAgent(*monster->m_Agent, {80, 0}));

@@ -13,7 +13,8 @@ protected:
     /// Without the reports of place and facing.
     std::vector<std::string> TakeRequests() {
         std::vector<std::string> commands = TakeCommands();
-        std::erase_if(commands, [](const std::string& c) { return c.starts_with("CmdMoved") || c.starts_with("CmdDirection"); });
+        std::erase_if(commands,
+                      [](const std::string& c) { return c.starts_with("CmdMoved") || c.starts_with("CmdDirection"); });
         return commands;
     }
 };
@@ -63,9 +64,9 @@ TEST_F(PlayerControl, ASkillIsPredictedAndSentOnlyWhenItIsLearnedAndKnown) {
     AddSpell(1, [](SpellVisual& spell) { spell.m_CastTime = 500; });
     AddSpell(2);
     const Ref<Player> hero = SpawnHero([](Player& player) {
-        player.m_Skills.Add({.m_Id = 77});
-        player.m_Skills.Add({.m_Id = 1});
-    }).m_Client;
+                                 player.m_Skills.Add({.m_Id = 77});
+                                 player.m_Skills.Add({.m_Id = 1});
+                             }).m_Client;
     SetNetworkTime(100);
     for (const int id : {-1, 2, 77}) hero->UseSkill(id, {1, 0});
     EXPECT_EQ(TakeRequests(), Requests{});
@@ -82,10 +83,11 @@ TEST_F(PlayerControl, ASkillIsPredictedAndSentOnlyWhenItIsLearnedAndKnown) {
 TEST_F(PlayerControl, TheTreeOpensGradeByGradeAndMayBeMissing) {
     using enum eSpecType;
     const Ref<Player> hero = SpawnHero([](Player& player) {
-        for (const std::uint32_t id : {1, 2, 99}) player.m_Skills.Add({.m_Id = id, .m_Rank = 1});
-        player.m_Level = 10;
-        player.TalentPoint() = 3;
-    }).m_Client;
+                                 for (const std::uint32_t id : {1, 2, 99})
+                                     player.m_Skills.Add({.m_Id = id, .m_Rank = 1});
+                                 player.m_Level = 10;
+                                 player.TalentPoint() = 3;
+                             }).m_Client;
     EXPECT_EQ(hero->GetMaxCategorySpellOnSpellTree(), None);
     EXPECT_TRUE(hero->CanLeanSpell(Bow, 1));
 

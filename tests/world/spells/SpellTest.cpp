@@ -1,5 +1,3 @@
-#include "world/spells/Spell.h"
-
 #include "foundation/catalogues/ScriptableSkillsTree.h"
 #include "foundation/text/Language.h"
 #include "tests/support/PackedContent.h"
@@ -7,6 +5,7 @@
 #include "tests/support/WalkingTest.h"
 #include "world/spells/AuraVisual.h"
 #include "world/spells/Skills.h"
+#include "world/spells/Spell.h"
 
 namespace ebrin {
 
@@ -35,10 +34,11 @@ TEST_F(Spells, ToolTipsFillTheirPlaceholdersAndFallBackToEnglish) {
 }
 
 TEST_F(Spells, SomeCooldownsShortenWithTheRank) {
-    for (const std::uint32_t id : {1, 6, 33, 36, 38}) AddSpell(id, [](SpellVisual& spell) { spell.m_Cooldown = 10000; });
+    for (const std::uint32_t id : {1, 6, 33, 36, 38})
+        AddSpell(id, [](SpellVisual& spell) { spell.m_Cooldown = 10000; });
     const std::tuple<std::uint32_t, std::uint8_t, float> cases[] = {
-        {1, 50, 10}, {33, 0, 10}, {33, 10, 10}, {33, 11, 9.5f}, {33, 21, 9}, {36, 11, 9.75f},
-        {38, 5, 10}, {38, 6, 9.5f}, {6, 11, 9.7f}, {202, 11, 0}};
+        {1, 50, 10},     {33, 0, 10}, {33, 10, 10},  {33, 11, 9.5f}, {33, 21, 9},
+        {36, 11, 9.75f}, {38, 5, 10}, {38, 6, 9.5f}, {6, 11, 9.7f},  {202, 11, 0}};
     for (const auto& [id, rank, seconds] : cases) {
         EXPECT_FLOAT_EQ(Skills::cooldown({.m_Id = id, .m_Rank = rank}), seconds) << id << " at " << int{rank};
     }

@@ -13,7 +13,8 @@ Json ParseJson(const std::string& text, std::string_view file) {
 }
 
 Json TextsByLanguage(const Json& translations) {
-    constexpr std::pair<const char*, const char*> kLanguages[] = {{"fr", "FR"}, {"en", "EN"}, {"es", "ES"}, {"pt", "PT"}};
+    constexpr std::pair<const char*, const char*> kLanguages[] = {
+        {"fr", "FR"}, {"en", "EN"}, {"es", "ES"}, {"pt", "PT"}};
     Json texts;
     for (const auto& [key, language] : kLanguages) {
         if (!translations.contains(key)) throw std::invalid_argument(std::string("has no \"") + key + '"');

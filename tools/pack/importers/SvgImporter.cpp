@@ -25,7 +25,8 @@ bool IsElement(pugi::xml_node node, std::string_view name) {
 Bitmap Greyed(Bitmap picture) {
     constexpr Vec3 kDimmedLuminance{0.24f, 0.47f, 0.09f};
     for (Pixel& pixel : picture.Pixels()) {
-        pixel.r = pixel.g = pixel.b = RoundToInt<std::uint8_t>(glm::dot(Vec3(pixel.r, pixel.g, pixel.b), kDimmedLuminance));
+        pixel.r = pixel.g = pixel.b =
+            RoundToInt<std::uint8_t>(glm::dot(Vec3(pixel.r, pixel.g, pixel.b), kDimmedLuminance));
     }
     return picture;
 }

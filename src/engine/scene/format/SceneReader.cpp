@@ -14,7 +14,10 @@ DataNode FieldsOf(pugi::xml_node element, int depth) {
 
     DataNode node{element.name(), element.child_value()};
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (attribute.name()[0] != '_') node.m_Children.push_back({attribute.name(), attribute.value()});
+        // A field's own name may begin with an underscore too.
+        const std::string_view name = attribute.name();
+        if (name == markup::kSource || name == markup::kScope || name == markup::kAmends) continue;
+        node.m_Children.push_back({attribute.name(), attribute.value()});
     }
     for (const pugi::xml_node child : element.children()) {
         if (child.type() == pugi::node_element) node.m_Children.push_back(FieldsOf(child, depth + 1));
