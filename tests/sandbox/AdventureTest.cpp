@@ -21,6 +21,8 @@ protected:
 
     Player& Enter(std::int32_t mapId, const std::string& token, int port) {
         m_Client.reset();
+        // The objects of the last link go at the end of a frame.
+        RunFrames();
         World::Get<NavigationSystem>().SetMesh(m_Sandbox.Get<Stage>().MeshOf(mapId));
         m_Socket.emplace().Connect(kLoopback, static_cast<std::uint16_t>(port));
         m_Client = std::make_unique<NetworkClient>([this](ByteView message) { m_Socket->Send(message); });
