@@ -1,0 +1,43 @@
+#include "frontend/characters/UICharacterCreation.h"
+
+namespace ebrin {
+
+void UICharacterCreation::OnCharactersAvailable(const CharactersAvailableMsg& packet) {
+    EnterPlainCreation();
+    m_CreationStep = eCharCreationStep::Selection;
+    m_AvailableCharacters = packet;
+    // An index into the list before would keep an empty account from going on to creation.
+    m_SelectedCharIndex = -1;
+    m_SelectionNeedRefresh = true;
+    Show();
+}
+
+void UICharacterCreation::OnCreateCharacter(const CharactersCreationMsg& packet) {
+    EnterPlainCreation();
+    m_CreationStep = eCharCreationStep::ChooseName;
+    m_BaseVisualEquipments = packet.m_BaseEquipmentForCreation;
+    Show();
+}
+
+void UICharacterCreation::OnBaseEquipment(const SendBaseEquipements& packet) {
+    m_BaseVisualEquipments = packet.m_BaseEquipment;
+    m_SelectionNeedRefresh = true;
+}
+
+void UICharacterCreation::OnHairdresserContent(const HairdresserContentDelivery& packet) {
+    if (!packet.m_IsRefresh && SetCreationMode(static_cast<eCreationMode>(packet.m_CreationMode))) Show();
+}
+
+void UICharacterCreation::OnHairdresserValidation() {
+    if (m_DummyPlayers.front()) Hide();
+}
+
+void UICharacterCreation::OnBuyResponse(const ResponseBuyShopClient& packet) {
+    if (packet.m_BuyOpStatus == eBuyOpStatus::Success) m_OnlyLobbyWhenNotServerConnectedTovraCoinAmount = packet.m_RemainingTovraCoinAmount;
+}
+
+void UICharacterCreation::OnTovraCoinAmount(const TovraCoinAmountResponseClient& packet) {
+    m_OnlyLobbyWhenNotServerConnectedTovraCoinAmount = packet.m_Error ? 0 : packet.m_TovraCoinAmount;
+}
+
+}  // namespace ebrin
