@@ -31,6 +31,12 @@ void Player::UpdateSkinPlayer() {
         ClientSpriteSkin::GetClientSpriteSkins(static_cast<std::uint16_t>(m_CurrentSkin)), weapon);
 }
 
+void Player::RefreshForDummyPlayer() {
+    if (!m_IsDummyForCharCreation) return;
+    m_CurrentSkin = m_Characteristic.m_Race;
+    UpdateSkinPlayer();
+}
+
 void Player::OnCmdSetPlayerPhysCharAndRedraw(const PhysicalCharacteristic& characteristic, const NullableString& name) {
     m_Characteristic = characteristic;
     if (!name.empty()) {

@@ -256,6 +256,8 @@ public:
 
     /// Takes its frames anew from its skin and its sword. A change of equipment does not bring that about.
     void UpdateSkinPlayer();
+    /// Draws a preview in the skin of its race.
+    void RefreshForDummyPlayer();
     void UpdateColorFilterFromAura() override;
     static void UnloadPlayerTextures(std::span<const Item> items);
 

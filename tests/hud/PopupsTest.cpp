@@ -1,0 +1,75 @@
+#include "engine/scene/Register.h"
+#include "engine/ui/widgets/InputField.h"
+#include "hud/popups/UIActionByNamePopup.h"
+#include "hud/popups/UIPopup.h"
+#include "hud/popups/UIPopupWindow.h"
+#include "hud/registry/UIUtils.h"
+#include "tests/support/UiTest.h"
+
+namespace ebrin {
+namespace {
+
+class PopupCaller : public Component, public IUIActionByName, public IDungeonRecap {
+public:
+    COMPONENT(PopupCaller, Component, m_IsPremium)
+
+    void FunctionOnAccept(const std::string& name) override { m_Answers += name + ';'; }
+    void FunctionOnCancel() override { m_Answers += "cancelled;"; }
+    bool IsPremium() const override { return m_IsPremium; }
+
+    std::string m_Answers;
+    bool m_IsPremium = false;
+};
+
+REGISTER_COMPONENT(PopupCaller);
+
+using PopupsTest = UiTest;
+
+TEST_F(PopupsTest, ATimedMessageRestartsTheTimerAndAnUntimedOneInheritsIt) {
+    m_Packed.LoadInterface();
+    UIPopup& popup = *UIUtils::m_UIPopup;
+    popup.ShowPanelWithoutButton("first", 3);
+    RunFor(1);
+    popup.ShowPanelWithoutButton("second", 3);
+    RunFor(2.5);
+    popup.ShowPanelWithoutButton("third", -1);
+    RunFor(0.2);
+    EXPECT_TRUE(popup.m_PanelWithOutButton->IsActive());
+    RunFor(0.5);
+    EXPECT_FALSE(popup.m_PanelWithOutButton->IsActive());
+}
+
+TEST_F(PopupsTest, TheNamePopupAnswersItsCallerAndForgetsTheName) {
+    m_Packed.LoadInterface();
+    const Ref<PopupCaller> caller = SceneObject::Create("caller")->AddComponent<PopupCaller>();
+    UIActionByNamePopup& popup = *UIUtils::m_UIActionByNamePopup;
+    const auto answer = [&](const std::string& typed, const char* button) {
+        popup.Show(caller.Get(), "Who?", "Invite", "Cancel");
+        Click(*popup.Object().FindDescendant("name"));
+        Type(typed);
+        Click(*popup.Object().FindDescendant(button));
+        EXPECT_FALSE(popup.m_Panel->IsActive());
+    };
+    answer("Ash", "cancel");
+    answer("Birch", "validate");
+    EXPECT_EQ(caller->m_Answers, "cancelled;Birch;");
+}
+
+TEST_F(PopupsTest, AChainSkipsWhatIsOnlyForAPremiumRecap) {
+    for (const bool premium : {false, true}) {
+        const Ref<SceneObject> chain = Spawn(R"(<object id="end"><PopupCaller/>
+            <object><UIPopupWindow m_Panel="." m_TriggerNextPopup="#bonus" m_UIDungeonEnd="#end"/></object>
+            <object id="bonus" active="false"><UIPopupWindow m_Panel="." m_TriggerNextPopup="#last" m_OnlyIfPrenium="true"/></object>
+            <object id="last" active="false"><UIPopupWindow m_Panel="."/></object>
+        </object>)");
+        chain->GetComponent<PopupCaller>()->m_IsPremium = premium;
+        chain->GetComponentInChildren<UIPopupWindow>()->EndPanel();
+        EXPECT_FALSE(chain->Child(0)->IsActive());
+        EXPECT_EQ(chain->Child(1)->IsActive(), premium);
+        EXPECT_EQ(chain->Child(2)->IsActive(), !premium);
+    }
+}
+
+}  // namespace
+
+}  // namespace ebrin
