@@ -60,6 +60,17 @@ TEST_F(SceneTest, ThemeElementsAndInclusionsHaveTheirOwnIds) {
     EXPECT_TRUE(top->FindDescendant("included")->GetComponent<Probe>()->m_Friend == second->m_Friend);
 }
 
+TEST_F(SceneTest, AFolderIsIncludedInOrderUnderItsFileNames) {
+    m_Content->m_Files["layer/10-back.xml"] = R"(<object><Probe friend="#front"/></object>)";
+    m_Content->m_Files["layer/front.xml"] = "<object><Probe/></object>";
+    for (const char* skipped : {"layer/_part.xml", "layer/parts/row.xml", "layers.xml"}) m_Content->m_Files[skipped] = "<object/>";
+
+    const Ref<SceneObject> layer = Spawn(R"(<object><include folder="layer"/></object>)");
+    ASSERT_EQ(layer->ChildCount(), 2);
+    EXPECT_EQ(layer->Child(0)->Name(), "back");
+    EXPECT_EQ(layer->Child(1)->Name(), "front");
+}
+
 TEST_F(SceneTest, FaultsNameTheirFileAndLine) {
     m_Content->m_Files["loop.xml"] = "\n<object><include src='loop.xml'/></object>";
     const std::pair<const char*, const char*> cases[] = {
