@@ -14,6 +14,7 @@ MapServer::MapServer(Sandbox& sandbox) : m_Stage(sandbox.Get<Stage>()), m_Ticket
         m_Server.PlayerRequested.Subscribe(
             [this](const auto& connection, ByteView login) { Admit(*connection, login); }),
         m_Server.Leaving.Subscribe([this](const auto& connection) {
+            std::erase(m_Withheld, &*connection);
             if (connection->m_Player) TakeOffStage(*connection->m_Player);
         }),
         m_Server.CommandAccepted.Subscribe([&journal = sandbox.Get<Journal>()](std::string_view name, ByteView bytes) {
@@ -27,7 +28,10 @@ MapServer::MapServer(Sandbox& sandbox) : m_Stage(sandbox.Get<Stage>()), m_Ticket
         if (!arguments.Empty()) arrival = Vec2{arguments.Number<float>(), arguments.Number<float>()};
         Switch(Current(), mapId, arrival);
     });
-    sandbox.AddCommand("map drop", "closes the player's map link", [this](Arguments&) { Drop(Current()); });
+    sandbox.AddCommand("map drop", "closes the player's map link, or one that waits for its player", [this](Arguments&) {
+        if (m_Withheld.empty()) return Drop(Current());
+        ListenerOf(m_Withheld.back()->m_Realm).Disconnect(*m_Withheld.back());
+    });
     sandbox.AddCommand("map withhold on|off", "leaves those who log in on a map without a player",
                        [this](Arguments& arguments) { m_WithholdsPlayers = arguments.Switch(); });
     sandbox.AddCommand("map is MAP", "is refused unless the player is on that map", [this](Arguments& arguments) {
@@ -74,7 +78,7 @@ void MapServer::Admit(NetworkConnection& connection, ByteView login) {
         connection.Send(ErrorNotice{"the token is not good for this map"});
         return ListenerOf(mapId).Disconnect(connection);
     }
-    if (m_WithholdsPlayers) return;
+    if (m_WithholdsPlayers) return m_Withheld.push_back(&connection);
 
     for (auto opening = m_Openings.lower_bound(mapId); opening != m_Openings.end() && opening->first == mapId;) {
         Guarded(nullptr, m_Openings.extract(opening++).mapped());

@@ -93,6 +93,7 @@ private:
     std::vector<std::function<void(Visitor&)>> m_Entering;
     std::vector<Subscription> m_Subscriptions;
     bool m_WithholdsPlayers = false;
+    std::vector<const NetworkConnection*> m_Withheld;
 };
 
 }  // namespace ebrin::sandbox
