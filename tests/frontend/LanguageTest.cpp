@@ -26,7 +26,8 @@ TEST_F(LanguageChoiceTest, AChoiceIsStoredAndRewritesTheBoundTextsUpToAnEmptyEnt
     RunFor(0.1);
 
     EXPECT_EQ(UILanguage::PreferredLanguage(), Local::ES);
-    EXPECT_EQ(Named<Text>("bound")->GetText(), ClientScriptableString::GetScriptableString(eClientStrings::ReportSent, Local::ES));
+    EXPECT_EQ(Named<Text>("bound")->GetText(),
+              ClientScriptableString::GetScriptableString(eClientStrings::ReportSent, Local::ES));
     EXPECT_EQ(Named<Text>("beyond")->GetText(), "");
 
     Preferences::SetInt("Language", 9);

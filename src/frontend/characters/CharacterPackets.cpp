@@ -33,7 +33,8 @@ void UICharacterCreation::OnHairdresserValidation() {
 }
 
 void UICharacterCreation::OnBuyResponse(const ResponseBuyShopClient& packet) {
-    if (packet.m_BuyOpStatus == eBuyOpStatus::Success) m_OnlyLobbyWhenNotServerConnectedTovraCoinAmount = packet.m_RemainingTovraCoinAmount;
+    if (packet.m_BuyOpStatus == eBuyOpStatus::Success)
+        m_OnlyLobbyWhenNotServerConnectedTovraCoinAmount = packet.m_RemainingTovraCoinAmount;
 }
 
 void UICharacterCreation::OnTovraCoinAmount(const TovraCoinAmountResponseClient& packet) {

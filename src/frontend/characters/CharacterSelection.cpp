@@ -78,7 +78,8 @@ void UICharacterCreation::SelectSlot(UICharacterSlot& slot) {
 }
 
 void UICharacterCreation::UnselectAllSlot() {
-    for (const auto& slot : m_CharacterSlotContainer->GetComponentsInChildren<UICharacterSlot>()) slot->SetSelected(false);
+    for (const auto& slot : m_CharacterSlotContainer->GetComponentsInChildren<UICharacterSlot>())
+        slot->SetSelected(false);
 }
 
 void UICharacterCreation::ToggleEnableCarouselArrows() {
@@ -125,7 +126,9 @@ void UICharacterCreation::CloseDeleteCharacterModal() {
 void UICharacterCreation::ValidateCharacterDelete() {
     auto& names = m_AvailableCharacters.m_CharacterNames;
     if (m_SelectedCharIndex < 0 || m_SelectedCharIndex >= std::ssize(names)) return;
-    if (Characters::ToLower(m_DeleteChacterName->GetText()) != Characters::ToLower(EntryOrBlank(names, m_SelectedCharIndex))) return;
+    if (Characters::ToLower(m_DeleteChacterName->GetText()) !=
+        Characters::ToLower(EntryOrBlank(names, m_SelectedCharIndex)))
+        return;
 
     LobbyConnector::Send(CharacterDeleteMsg{.m_Index = m_SelectedCharIndex});
     CloseDeleteCharacterModal();

@@ -26,7 +26,8 @@ constexpr std::int32_t kNewCharacter = -1;
 std::optional<eCharCreationStep> FirstStepOf(eCreationMode mode) {
     using enum eCreationMode;
     if (HasAny(mode, CharacterCreation | CharacterRaceModification)) return eCharCreationStep::ChooseRace;
-    if (HasAny(mode, CharacterFaceCustom | CharacterHairCustom | CharacterSwapColorCustom)) return eCharCreationStep::Customisation;
+    if (HasAny(mode, CharacterFaceCustom | CharacterHairCustom | CharacterSwapColorCustom))
+        return eCharCreationStep::Customisation;
     if (HasAny(mode, ChracterNameModification)) return eCharCreationStep::ChooseName;
     return std::nullopt;
 }
@@ -140,7 +141,8 @@ void UICharacterCreation::ShowStepPanel(const Ref<SceneObject>& shown) {
 
 void UICharacterCreation::UpdateRaceStep() {
     if (IsPlainCreation() && !std::exchange(m_IsCustomContentDelivered, true)) {
-        LobbyConnector::Send(RequestHairdresserContent{.m_CharacterId = kNewCharacter, .m_CreationMode = ToUnderlying(m_CreationMode)});
+        LobbyConnector::Send(
+            RequestHairdresserContent{.m_CharacterId = kNewCharacter, .m_CreationMode = ToUnderlying(m_CreationMode)});
     }
     ShowStepPanel(m_RacePanel);
     m_CanGoToNextStep = m_Race != eRace::MAX;

@@ -23,8 +23,14 @@ enum class eCharCreationStep : std::int32_t { ChooseRace, Customisation, ChooseN
 /// The lobby's packets and its buttons set the step; each frame shows the step that is set.
 class UICharacterCreation : public Component, public ICharacterWindow {
 public:
-    COMPONENT(UICharacterCreation, Component, m_Panel, m_SelectionPanel, m_RacePanel, m_CharCustomPanel, m_CharNamePanel, m_BypassCharCreation, m_BypassCharCustom, m_DummyPlayerPrefab, m_NextButton, m_EnterButton, m_NameInputField, m_NameInput, m_NameCharacterViewer, m_UnlockSlotsIndex, m_MaxCharacterSlot, m_MaxDisplayed, m_CharacterSlotContainer, m_CharacterSlotPrefab, m_LeftCarouselArrow, m_RightCarouselArrow, m_PlayButton, m_DeleteButton, m_DeleteCharacterModal, m_LockingBackground, m_DeleteInputField, m_DeleteChacterName)
-    HANDLERS(Hide, NextStep, PreviousStep, CreateNewCharacter, EnterInGame, DeleteCharacter, ValidateCharacterDelete, CloseDeleteCharacterModal, ViewLeft, ViewRight)
+    COMPONENT(UICharacterCreation, Component, m_Panel, m_SelectionPanel, m_RacePanel, m_CharCustomPanel,
+              m_CharNamePanel, m_BypassCharCreation, m_BypassCharCustom, m_DummyPlayerPrefab, m_NextButton,
+              m_EnterButton, m_NameInputField, m_NameInput, m_NameCharacterViewer, m_UnlockSlotsIndex,
+              m_MaxCharacterSlot, m_MaxDisplayed, m_CharacterSlotContainer, m_CharacterSlotPrefab, m_LeftCarouselArrow,
+              m_RightCarouselArrow, m_PlayButton, m_DeleteButton, m_DeleteCharacterModal, m_LockingBackground,
+              m_DeleteInputField, m_DeleteChacterName)
+    HANDLERS(Hide, NextStep, PreviousStep, CreateNewCharacter, EnterInGame, DeleteCharacter, ValidateCharacterDelete,
+             CloseDeleteCharacterModal, ViewLeft, ViewRight)
 
     // The window and its steps (UICharacterCreation.cpp)
 

@@ -11,7 +11,8 @@ namespace ebrin {
 
 REGISTER_COMPONENT(UICharacterSlot);
 
-void UICharacterSlot::SetData(bool unlocked, const Ref<Player>& preview, const std::string& name, int characterIndex, Local language) {
+void UICharacterSlot::SetData(bool unlocked, const Ref<Player>& preview, const std::string& name, int characterIndex,
+                              Local language) {
     Previews::Replace(m_DummyPlayer, preview);
     if (preview) {
         m_CharacterNameGob->SetText(name);

@@ -15,10 +15,13 @@ class UICharacterViewer;
 /// One place of the selection step: a character, an offer to create one, or a lock.
 class UICharacterSlot : public Component {
 public:
-    COMPONENT(UICharacterSlot, Component, m_CharacterViewerPanel, m_CreateNewPanel, m_UnlockSlotPanel, m_SelectionIndicator, m_CreateNewText, m_UnlockNewSlotText, m_CharacterNameGob, m_SelectButton, m_CreateButton, m_CharacterViewer)
+    COMPONENT(UICharacterSlot, Component, m_CharacterViewerPanel, m_CreateNewPanel, m_UnlockSlotPanel,
+              m_SelectionIndicator, m_CreateNewText, m_UnlockNewSlotText, m_CharacterNameGob, m_SelectButton,
+              m_CreateButton, m_CharacterViewer)
 
     /// Takes over the preview, which may be none, and destroys the one it held.
-    void SetData(bool unlocked, const Ref<Player>& preview, const std::string& name, int characterIndex, Local language);
+    void SetData(bool unlocked, const Ref<Player>& preview, const std::string& name, int characterIndex,
+                 Local language);
     void SetSelected(bool selected) { m_SelectionIndicator->SetActive(selected); }
 
     Ref<Button> m_SelectButton;

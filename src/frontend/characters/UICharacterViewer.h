@@ -14,7 +14,8 @@ class UISubAnimation;
 /// Shows a player in a window. An unseen image is animated, and the name of its sprite picks the player's frame.
 class UICharacterViewer : public Component {
 public:
-    COMPONENT(UICharacterViewer, Component, m_TopSubAnimation, m_BottomSubAnimation, m_TopAnimationRect, m_BottomAnimationRect, m_Waiter, m_ModelImage, m_IsForCharacterCreation)
+    COMPONENT(UICharacterViewer, Component, m_TopSubAnimation, m_BottomSubAnimation, m_TopAnimationRect,
+              m_BottomAnimationRect, m_Waiter, m_ModelImage, m_IsForCharacterCreation)
 
     void SetPlayerForCharacterCreation(const Ref<Player>& player) { m_Player = player; }
 

@@ -43,7 +43,8 @@ void UILanguage::ChangeLanguage(Local language) {
     Preferences::SetInt(kLanguagePreference, ToUnderlying(language));
     Utils::SetLanguage(language);
     ShowClientLanguage();
-    if (const Ref<Player> player = Utils::ClientLocalPlayer()) player->CmdSendLanguage(static_cast<std::uint8_t>(language));
+    if (const Ref<Player> player = Utils::ClientLocalPlayer())
+        player->CmdSendLanguage(static_cast<std::uint8_t>(language));
 }
 
 void UILanguage::ShowClientLanguage() {

@@ -32,7 +32,8 @@ constexpr float kLoginSeconds = 5;
 
 bool IsTestRealmCode(const std::string& text) {
     constexpr std::string_view kKey = "TestRealmCode";
-    return !text.empty() && ScriptableConfig::HasKeyValueConfig(kKey) && text == ScriptableConfig::GetStringForKey(kKey);
+    return !text.empty() && ScriptableConfig::HasKeyValueConfig(kKey) &&
+           text == ScriptableConfig::GetStringForKey(kKey);
 }
 
 }  // namespace
@@ -133,10 +134,12 @@ void UILogin::SwitchRealmIfAsked() {
 
 /// A link that comes up during the wait has not been pinged, and is not judged.
 void UILogin::AwaitPong() {
-    m_PongWait = CallAfter(kLoginSeconds, [this, pinged = LobbyConnector::IsUp(), before = LobbyNetworkManager::m_LastPong] {
-        m_ButtonDisable = false;
-        if (pinged && LobbyNetworkManager::m_LastPong == before && panel->IsActive()) LobbyConnector::Disconnection();
-    });
+    m_PongWait =
+        CallAfter(kLoginSeconds, [this, pinged = LobbyConnector::IsUp(), before = LobbyNetworkManager::m_LastPong] {
+            m_ButtonDisable = false;
+            if (pinged && LobbyNetworkManager::m_LastPong == before && panel->IsActive())
+                LobbyConnector::Disconnection();
+        });
 }
 
 void UILogin::EnableButton() {

@@ -16,7 +16,9 @@ class UILanguage;
 /// The front door: it starts logins and shows the state of the lobby link, which the lobby manager owns.
 class UILogin : public Component, public ILoginWindow {
 public:
-    COMPONENT(UILogin, Component, panel, m_PanelLoginField, m_ConnectionAttempt, statusText, accountInput, passwordInput, buttonLogin, m_ButtonGuest, m_Language, m_IsServerToggle, m_PTRLabel, m_DebugContainer, m_StandaloneMode, m_NetworkManager, m_LobbyManager)
+    COMPONENT(UILogin, Component, panel, m_PanelLoginField, m_ConnectionAttempt, statusText, accountInput,
+              passwordInput, buttonLogin, m_ButtonGuest, m_Language, m_IsServerToggle, m_PTRLabel, m_DebugContainer,
+              m_StandaloneMode, m_NetworkManager, m_LobbyManager)
     HANDLERS(Login, Disconnect, LinkTo)
 
     void Show() override { panel->SetActive(true); }

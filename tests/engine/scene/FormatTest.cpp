@@ -63,7 +63,8 @@ TEST_F(SceneTest, ThemeElementsAndInclusionsHaveTheirOwnIds) {
 TEST_F(SceneTest, AFolderIsIncludedInOrderUnderItsFileNames) {
     m_Content->m_Files["layer/10-back.xml"] = R"(<object><Probe friend="#front"/></object>)";
     m_Content->m_Files["layer/front.xml"] = "<object><Probe/></object>";
-    for (const char* skipped : {"layer/_part.xml", "layer/parts/row.xml", "layers.xml"}) m_Content->m_Files[skipped] = "<object/>";
+    for (const char* skipped : {"layer/_part.xml", "layer/parts/row.xml", "layers.xml"})
+        m_Content->m_Files[skipped] = "<object/>";
 
     const Ref<SceneObject> layer = Spawn(R"(<object><include folder="layer"/></object>)");
     ASSERT_EQ(layer->ChildCount(), 2);

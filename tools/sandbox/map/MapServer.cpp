@@ -28,10 +28,11 @@ MapServer::MapServer(Sandbox& sandbox) : m_Stage(sandbox.Get<Stage>()), m_Ticket
         if (!arguments.Empty()) arrival = Vec2{arguments.Number<float>(), arguments.Number<float>()};
         Switch(Current(), mapId, arrival);
     });
-    sandbox.AddCommand("map drop", "closes the player's map link, or one that waits for its player", [this](Arguments&) {
-        if (m_Withheld.empty()) return Drop(Current());
-        ListenerOf(m_Withheld.back()->m_Realm).Disconnect(*m_Withheld.back());
-    });
+    sandbox.AddCommand("map drop", "closes the player's map link, or one that waits for its player",
+                       [this](Arguments&) {
+                           if (m_Withheld.empty()) return Drop(Current());
+                           ListenerOf(m_Withheld.back()->m_Realm).Disconnect(*m_Withheld.back());
+                       });
     sandbox.AddCommand("map withhold on|off", "leaves those who log in on a map without a player",
                        [this](Arguments& arguments) { m_WithholdsPlayers = arguments.Switch(); });
     sandbox.AddCommand("map is MAP", "is refused unless the player is on that map", [this](Arguments& arguments) {
