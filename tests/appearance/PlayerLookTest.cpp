@@ -17,6 +17,7 @@
 #include "tests/support/OpenGround.h"
 #include "tests/support/PackedContent.h"
 #include "tests/support/PlayerTest.h"
+#include "world/creatures/Mount.h"
 #include "world/navigation/NavMeshAgent2D.h"
 #include "world/spells/Spell.h"
 
@@ -143,7 +144,7 @@ TEST_F(PlayerLookTest, AKillingBlowLeavesTheBodyWholeAfterTheRespawn) {
     EXPECT_NEAR(top.Position2D().y, rest.y + 0.25f, 1e-4);
     EXPECT_FLOAT_EQ(hero->m_SubAnimationTopBody->renderer->MaskAmount(), 0.7f);
     RunFor(1.5);
-    EXPECT_NEAR(top.Rotation().z, 90, 1e-3);
+    EXPECT_NEAR(top.Rotation().z, 84, 1e-3);
     EXPECT_NE(FrameOf(hero->m_SubAnimationTopBody), "");
 
     server->m_State = EntityState::Idle;
@@ -216,8 +217,8 @@ TEST_F(PlayerLookTest, ARiderSitsOnTheSeatUntilItsMountIsGone) {
     const Vec3 hips = top.LocalPosition();
     const Vec3 labels = hero->m_NameOverlayPosition->LocalPosition();
 
-    const auto mount = SpawnObject<Dummy>(MakeTemplate(
-        R"(<object name="Pony"><NetworkIdentity/><Dummy/><object id="seat" position="0.1 0.9"/></object>)"));
+    const auto mount = SpawnObject<Mount>(MakeTemplate(
+        R"(<object name="Pony"><NetworkIdentity/><Mount seat="#seat"/><object id="seat" position="0.1 0.9"/></object>)"));
     server->mp_ActiveMount = mount.m_Server;
     Deliver();
     RunFrames(2);

@@ -12,6 +12,7 @@
 #include "foundation/catalogues/ClientScriptableItem.h"
 #include "foundation/look/ClientSpriteSkin.h"
 #include "foundation/look/ClientSpriteWeapon.h"
+#include "world/creatures/Mount.h"
 #include "world/player/Player.h"
 
 namespace ebrin {
@@ -95,15 +96,14 @@ void Player::ApplyMountSeatOffset() {
     const SpriteRenderer& legs = *m_SubAnimationBottomBody->renderer;
     if (!top.GetSprite()) return;
 
-    if (const Ref<Entity> mount = ActiveMount(); mount && legs.GetSprite()) {
+    if (const Ref<Mount> mount = ActiveMount(); mount && legs.GetSprite()) {
         if (IsDismountFinished()) {
             m_TopBodyPosition = top.Object().LocalPosition();
             m_NormalNameOverlayPosition = m_NameOverlayPosition->LocalPosition();
         }
         legs.Object().SetActive(false);
         m_NameOverlayPosition->SetLocalPosition({m_NameOverlayPosition->LocalPosition().x, kRiderLabelHeight, 0});
-        if (const auto seat = mount->Object().FindDescendant("seat"))
-            top.Object().SetLocalPosition(seat->LocalPosition());
+        if (mount->seat) top.Object().SetLocalPosition(mount->seat->LocalPosition());
     } else if (!IsDismountFinished()) {
         top.Object().SetLocalPosition(std::exchange(m_TopBodyPosition, {}));
         m_NameOverlayPosition->SetLocalPosition(std::exchange(m_NormalNameOverlayPosition, {}));

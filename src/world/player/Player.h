@@ -20,6 +20,7 @@ namespace ebrin {
 
 class CameraMMO2D;
 class Chat;
+class Mount;
 class NetworkNavMeshAgentRubberbanding2D;
 class PlayerTextures;
 class Spell;
@@ -221,7 +222,7 @@ public:
     void SetIndicatorViaParent(const Ref<Entity>& entity) { PlaceIndicator(entity, entity->Position()); }
     void SetIndicatorViaPosition(Vec2 position) { PlaceIndicator(nullptr, position); }
 
-    Ref<Entity> ActiveMount() const;
+    Ref<Mount> ActiveMount() const;
     bool IsMounted() const;
     bool IsDismountFinished() const { return NearlyEqual(m_TopBodyPosition, Vec3()); }
 

@@ -5,6 +5,7 @@
 #include "foundation/controls/Controls.h"
 #include "foundation/controls/Focus.h"
 #include "foundation/runtime/Role.h"
+#include "world/creatures/Mount.h"
 #include "world/navigation/NavMeshAgent2D.h"
 #include "world/player/Player.h"
 #include "world/spells/Skills.h"
@@ -86,8 +87,8 @@ void Player::PlaceIndicator(const Ref<Entity>& entity, Vec2 position) {
     m_Indicator->Object().SetPosition(position);
 }
 
-Ref<Entity> Player::ActiveMount() const {
-    return mp_ActiveMount.Get<Entity>();
+Ref<Mount> Player::ActiveMount() const {
+    return mp_ActiveMount.Get<Mount>();
 }
 
 bool Player::IsMounted() const {
