@@ -14,7 +14,6 @@ void BlackChickenElite::DeclareState(SyncLayout& layout) {
 
 void BlackChickenElite::OnUpdate() {
     if (m_Monster && m_Monster->animator) m_Monster->animator->SetBool("Roll", isRolling);
-    Elite::OnUpdate();
 }
 
 }  // namespace ebrin

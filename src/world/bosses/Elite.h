@@ -13,7 +13,8 @@ public:
     bool HasCombatStarted() const { return false; }
 
     void OnStart() override { m_Monster = this->Object().template GetComponent<Monster>(); }
-    void OnUpdate() override { m_Telegraph.Flash(m_Monster); }
+    /// Late, because the older flashes go on earlier in the frame and would wipe the new one out before it is drawn.
+    void OnLateUpdate() override { m_Telegraph.Flash(m_Monster); }
 
 protected:
     explicit Elite(Telegraph telegraph) : m_Telegraph(telegraph) {}

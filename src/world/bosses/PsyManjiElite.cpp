@@ -10,7 +10,7 @@ namespace ebrin {
 REGISTER_COMPONENT(PsyManjiElite);
 
 void PsyManjiElite::OnUpdate() {
-    const bool isWarning = m_Telegraph.Flash(m_Monster);
+    const bool isWarning = m_Telegraph.IsDue(m_Monster);
     m_ProjectileAnim->SetActive(isWarning);
     if (isWarning) bulletSpawned = false;
 

@@ -19,7 +19,7 @@ constexpr double kEndOfTime = std::numeric_limits<double>::infinity();
 REGISTER_COMPONENT(ShrubElite);
 
 void ShrubElite::OnUpdate() {
-    if (m_Telegraph.Flash(m_Monster)) m_SpawingWaves = false;
+    if (m_Telegraph.IsDue(m_Monster)) m_SpawingWaves = false;
     if (!m_Monster || !m_Monster->IsServer()) return;
     if (m_Monster->EventDied()) return DestroySeriesEndingBy(kEndOfTime);
 

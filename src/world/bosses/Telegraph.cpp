@@ -10,14 +10,17 @@ std::optional<double> Telegraph::CastTimeLeft(const Ref<Monster>& boss) const {
     return skill->CastTimeRemaining();
 }
 
-bool Telegraph::Flash(const Ref<Monster>& boss) const {
+bool Telegraph::IsDue(const Ref<Monster>& boss) const {
     const std::optional<double> left = CastTimeLeft(boss);
-    if (!left || !(m_Above < *left && *left < m_Below)) return false;
+    return left && m_Above < *left && *left < m_Below;
+}
+
+void Telegraph::Flash(const Ref<Monster>& boss) const {
+    if (!IsDue(boss)) return;
 
     constexpr float kDelay = 0.15f;
     const std::vector<float> amounts{0.7f, 0.5f, 0.3f};
     boss->StartRoutine(boss->BlinkSprite(static_cast<int>(amounts.size()), Color::White(), amounts, nullptr, kDelay));
-    return true;
 }
 
 }  // namespace ebrin

@@ -21,8 +21,10 @@ struct Telegraph {
     /// None unless the boss is casting the spell.
     std::optional<double> CastTimeLeft(const Ref<Monster>& boss) const;
 
-    /// Every frame. True when the moment is inside the window: a flash has then begun, over those still running.
-    bool Flash(const Ref<Monster>& boss) const;
+    bool IsDue(const Ref<Monster>& boss) const;
+
+    /// Every frame. While it is due a flash begins, over those still running.
+    void Flash(const Ref<Monster>& boss) const;
 };
 
 }  // namespace ebrin

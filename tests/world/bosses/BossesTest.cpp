@@ -63,6 +63,17 @@ TEST_F(Bosses, EachEliteFlashesInItsOwnWindowOfItsOwnSpell) {
     EXPECT_EQ(RootCount() + FindAll<Projectile>().size(), 0u) << "only a server attacks";
 }
 
+TEST_F(Bosses, ATelegraphIsSeenInEveryFrameOfItsWindowAndThenDiesDown) {
+    auto [server, boss] = SpawnCreature<Monster>("Monster", "<IonosElite/>");
+    Cast(*server, 217, 2.01);
+    for (int frame = 0; frame < 100; ++frame) {
+        Sync();
+        ASSERT_GT(boss->SpriteEntity()->MaskAmount(), 0) << frame;
+    }
+    RunFor(1);
+    EXPECT_EQ(boss->SpriteEntity()->MaskAmount(), 0);
+}
+
 TEST_F(Bosses, ShowWhatTheirServerTellsThem) {
     auto [server, boss] =
         SpawnCreature<Monster>("Monster", std::string("<BlackChickenElite/><PupuceScript/><Cabrouille/>") + kTetrayac);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Find.h"
 #include "foundation/catalogues/ScriptableSummonList.h"
+#include "foundation/runtime/Role.h"
 #include "foundation/text/Characters.h"
 #include "net/components/NetworkBehaviorUtilityInt.h"
 #include "net/map/NetworkManagerMMO.h"
@@ -27,8 +28,8 @@ namespace {
 
 constexpr Vec2 kUsualOffset{2, 0};
 constexpr int kGridColumns = 9;
-constexpr Vec2 kGridFirstCell{-8, 2.5f};
-constexpr Vec2 kGridPitch{2, -2.2f};
+constexpr Vec2 kGridFirstCell{-8, 2.8f};
+constexpr Vec2 kGridPitch{2, -2};
 /// How far a drop leaps and a projectile flies.
 constexpr Vec2 kShortHop{0.5f, -0.5f};
 constexpr int kRootSteps = 2;
@@ -72,6 +73,11 @@ Monster& MonsterOn(const SceneObject& object) {
 REGISTER_TOPIC(Showcase);
 
 Showcase::Showcase(Sandbox& sandbox) : m_Sandbox(sandbox), m_Maps(sandbox.Get<MapServer>()) {
+    // The elites choose their victims from this registry, which is a client's own wherever one shares the process.
+    m_Maps.OnEntering([](Visitor& visitor) {
+        if (Utils::IsServer()) Player::m_OnlinePlayers[visitor.As<Player>().m_Id] = visitor.As<Player>();
+    });
+
     sandbox.AddCommand("spawn NAME [X Y]", "puts a template there, seen from the player",
                        [this](Arguments& arguments) { SpawnNamed(arguments); });
     sandbox.AddCommand("spawn all", "puts one of each around the player", [this](Arguments&) { SpawnAll(); });
