@@ -21,7 +21,8 @@ template <class Base>
 class WithBossTemplates : public Base {
 protected:
     WithBossTemplates() {
-        this->m_Content->m_Files["roots.xml"] = R"(<object><NetworkIdentity/><AreaTriggerContact m_Id="200"/></object>)";
+        this->m_Content->m_Files["roots.xml"] =
+            R"(<object><NetworkIdentity/><AreaTriggerContact m_Id="200"/></object>)";
         this->m_Content->m_Files["bullet.xml"] = "<object><NetworkIdentity/><Projectile/></object>";
     }
 };

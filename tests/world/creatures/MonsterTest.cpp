@@ -109,7 +109,8 @@ TEST_F(Monsters, ShrinkARoundThatIsSwitchedOffAndRestoreIt) {
 
 TEST_F(Monsters, SpeakToAFriendWhoWalksBy) {
     const Ref<Player> hero = SpawnHero([](Player& player) { player.Object().SetPosition(Vec2(20, 0)); }).m_Client;
-    const auto area = R"(<object><CircleCollider2D isTrigger="true"/><TriggerGossipArea m_MonsterLinked="#root"/></object>)";
+    const auto area =
+        R"(<object><CircleCollider2D isTrigger="true"/><TriggerGossipArea m_MonsterLinked="#root"/></object>)";
     SpawnCreature<Monster>(R"(Monster m_Faction="4")", area);
     const Ref<Monster> speaker = SpawnCreature<Monster>(R"(Monster m_Id="1" m_Faction="2")", area).m_Client;
     RunFrames(3);

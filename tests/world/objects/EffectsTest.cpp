@@ -14,7 +14,8 @@ constexpr auto kProjectile = R"(
 
 TEST_F(SkillEffects, AProjectileFliesAtItsTargetThenAtItsPointAndStopsWithoutItsCaster) {
     const auto caster = SpawnHero();
-    const auto victim = SpawnCreature<Monster>("Monster", "", [](Monster& m) { m.Object().SetPosition(Vec2(0, 1.5f)); });
+    const auto victim =
+        SpawnCreature<Monster>("Monster", "", [](Monster& m) { m.Object().SetPosition(Vec2(0, 1.5f)); });
     const Ref<Projectile> shot = SpawnObject<Projectile>(MakeTemplate(kProjectile), [&](Projectile& projectile) {
                                      projectile._caster = caster.m_Server;
                                      projectile._target = victim.m_Server;

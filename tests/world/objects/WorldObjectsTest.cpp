@@ -19,21 +19,25 @@ protected:
 
     const SceneObject& SpawnRoots(int id, int steps, Vec2 left = {-1, 0}) {
         const std::string kind = fmt::format(R"(AreaTriggerContact m_Id="{}" m_DataGob="root")", id);
-        return SpawnCreature<AreaTriggerContact>(kind, "", [&](AreaTriggerContact& area) {
-                   area.m_Data = steps;
-                   area.m_DataVector1 = left;
-                   area.m_DataVector2 = {1, 0};
-                   area.m_DataDouble = Network::Time() + 1;
-               }).m_Client->Object();
+        return SpawnCreature<AreaTriggerContact>(kind, "",
+                                                 [&](AreaTriggerContact& area) {
+                                                     area.m_Data = steps;
+                                                     area.m_DataVector1 = left;
+                                                     area.m_DataVector2 = {1, 0};
+                                                     area.m_DataDouble = Network::Time() + 1;
+                                                 })
+            .m_Client->Object();
     }
 
     const SceneObject& SpawnDrop(Vec2 landing, Vec2 pulledTo) {
         const Ref<SceneObject> original = MakeTemplate(R"(
             <object><NetworkIdentity/><AreaTrigger/><ItemDrop/><MagneticObject m_ItemDrop="." m_Object="." m_Speed="3"/></object>)");
-        return SpawnObject<ItemDrop>(original, [&](ItemDrop& drop) {
-                   drop.m_EndPosition = landing;
-                   drop.Object().GetComponent<MagneticObject>()->m_PositionEnd = pulledTo;
-               }).m_Client->Object();
+        return SpawnObject<ItemDrop>(original,
+                                     [&](ItemDrop& drop) {
+                                         drop.m_EndPosition = landing;
+                                         drop.Object().GetComponent<MagneticObject>()->m_PositionEnd = pulledTo;
+                                     })
+            .m_Client->Object();
     }
 };
 
@@ -93,8 +97,8 @@ TEST_F(WorldObjects, AUsableObjectPlaysItsState) {
 }
 
 TEST_F(WorldObjects, ACursedChestBlinksOnlyWhileHurt) {
-    auto [server, chest] = SpawnCreature<Monster>(R"(Monster m_Health="100" m_MaxHealth="100")",
-                                                  R"(<CursedChest m_Monster="."/>)");
+    auto [server, chest] =
+        SpawnCreature<Monster>(R"(Monster m_Health="100" m_MaxHealth="100")", R"(<CursedChest m_Monster="."/>)");
     EXPECT_TRUE(chest->isChest());
     RunFor(1.1);
     EXPECT_EQ(chest->SpriteEntity()->MaskAmount(), 0);

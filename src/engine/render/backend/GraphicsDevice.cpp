@@ -161,7 +161,11 @@ void GraphicsDevice::DrawTriangles(std::span<const DrawList::Triangle> triangles
                 ToSdlVertex(m_IsSoftware ? SnapToPixel(position) : position, inside, color, m_Height, textureSize));
         }
     }
-    SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+    // Given two triangles that make an upright rectangle, the software renderer forgets that its picture is turned.
+    const std::size_t perCall = m_IsSoftware ? 3 : m_Vertices.size();
+    for (std::size_t first = 0; first < m_Vertices.size(); first += perCall) {
+        SDL_RenderGeometry(m_Renderer, texture, &m_Vertices[first], static_cast<int>(perCall), nullptr, 0);
+    }
 }
 
 }  // namespace ebrin
