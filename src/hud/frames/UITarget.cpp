@@ -73,7 +73,9 @@ void UITarget::TakeTarget(const Ref<Entity>& target) {
 
 void UITarget::ShowNames() {
     const Ref<Player> player = m_Target.As<Player>();
-    m_NameTarget->SetText(m_Target->Name());
+    const Ref<Monster> monster = m_Target.As<Monster>();
+    const std::string translated = monster ? monster->m_MonsterName.Localised() : "";
+    m_NameTarget->SetText(translated.empty() ? m_Target->Name() : translated);
     m_NameGuild->SetText(player ? player->m_GuildName : m_Target->m_OwnerName);
 }
 

@@ -93,11 +93,12 @@ void Combat::Heal(Entity& patient, int amount, Entity* source) {
 
 void Combat::Kill(Entity& victim, Entity* source) {
     if (victim.m_State == EntityState::Dead) return;
+    // This call sends what has changed so far, and a death must arrive together with its respawn time.
+    SetTarget(victim, nullptr);
     victim.m_Health = 0;
     victim.m_State = EntityState::Dead;
     victim.m_CurrentSkill = Entity::kNoSkill;
     if (victim.m_Agent) Extensions::ResetMovement(*victim.m_Agent);
-    SetTarget(victim, nullptr);
     for (const Ref<Entity>& other : Entities()) {
         if (other->target == &victim) other->m_IsTargetingAttackable = false;
     }
