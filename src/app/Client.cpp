@@ -13,7 +13,6 @@
 namespace ebrin {
 namespace {
 
-constexpr char kLoaderScene[] = "Loader";
 constexpr char kDefaultFont[] = "fonts/body";
 
 /// The window already depends on the platform, so this comes before it is made.
@@ -37,7 +36,7 @@ Client::Client(const ClientOptions& options) : Application(ApplyOptions(options)
     LocalPlayerProbe::m_Current = std::make_unique<NetworkedLocalPlayer>();
 
     GetWorld().Scenes().AddSource(builtIn);
-    GetWorld().Scenes().Load(kLoaderScene);
+    if (GetWorld().Scenes().Load(options.m_FirstScene)->m_Failed) throw std::runtime_error("There is no scene to start in");
 }
 
 }  // namespace ebrin

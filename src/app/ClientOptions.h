@@ -16,6 +16,8 @@ namespace ebrin {
 struct ClientOptions {
     std::string m_ContentRoot;
     std::string m_DataFolder;
+    /// A built-in scene.
+    std::string m_FirstScene = "Loader";
     std::optional<DevicePlatform> m_Platform;
     WindowOptions m_Window{.m_Title = "Vaults of Ebrin"};
 

@@ -1,0 +1,83 @@
+#include "devtools/editor/EngineVersionCheck.h"
+#include "devtools/testscene/PlayerTesting.h"
+#include "devtools/testscene/UIChatTesting.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/graphics/Text.h"
+#include "foundation/config/ContentRoot.h"
+#include "foundation/controls/Controls.h"
+#include "tests/support/PackedContent.h"
+#include "tests/support/TestLog.h"
+#include "tests/support/WorldTest.h"
+#include "world/navigation/NavMeshAgent2D.h"
+
+namespace ebrin {
+namespace {
+
+/// The test scene with its content host down, after a "/tp".
+class OfflineTestScene : public WorldTest {
+protected:
+    OfflineTestScene() {
+        TestLog::Allow("127.0.0.1");
+        Utils::m_CDNPath = "http://127.0.0.1:1/";
+        m_Packed.LoadScene("Test");
+        EXPECT_FALSE(FindFirst<PlayerTesting>());
+        UIChatTesting::InterpreteCmd("/speed 10");
+        UIChatTesting::InterpreteCmd("/tp Glade");
+        RunFrames(2);
+        m_Avatar = FindFirst<PlayerTesting>();
+    }
+
+    PackedContent m_Packed;
+    Ref<PlayerTesting> m_Avatar;
+};
+
+TEST_F(OfflineTestScene, TheAvatarWalksWithoutContentAndObeysTheConsole) {
+    const auto position = [&] { return m_Avatar->m_Agent->truePosition(); };
+    EXPECT_LT(glm::distance(position(), Vec2(-22, -32)), 0.01f);
+
+    UIChatTesting::InterpreteCmd("/speed 25");
+    Controls::m_JoystickDirection = {1, 0};
+    RunFor(0.4);
+    Controls::m_JoystickDirection = {};
+    RunFrames(2);
+    EXPECT_NEAR(position().x, -21, 0.1f);
+
+    UIChatTesting::InterpreteCmd("/tp Glade -23 -31");
+    for (const char* line : {"", "/warp -20", "/tp Glade -20", "/WARP -20 -32", "/warp 9999999 9999999", "/speed"}) {
+        UIChatTesting::InterpreteCmd(line);
+    }
+    EXPECT_LT(glm::distance(position(), Vec2(-23, -31)), 0.01f);
+}
+
+TEST_F(OfflineTestScene, ItemsAreKeptByTheirLowSixteenBits) {
+    for (const char* line : {"/addstuff 12", "/addstuff 70000", "/addstuff 12", "/removestuff 70000"}) {
+        UIChatTesting::InterpreteCmd(line);
+    }
+    EXPECT_EQ(m_Avatar->m_Inventory.at(2).m_Slot, 15);
+
+    UIChatTesting::InterpreteCmd("/removestuff 12");
+    ASSERT_EQ(m_Avatar->m_Inventory.size(), 1u);
+    EXPECT_EQ(m_Avatar->m_Inventory[0].m_Id, 4464);
+}
+
+TEST_F(OfflineTestScene, TheHistoryKeepsItsLastHundredLines) {
+    const auto console = FindFirst<UIChatTesting>();
+    for (int line = 1; line <= 101; ++line) {
+        console->AddMessage({std::to_string(line)});
+        RunFrames();
+    }
+    const auto lines = console->Object().FindDescendant("history")->GetComponentsInChildren<Text>();
+    ASSERT_EQ(lines.size(), 100u);
+    EXPECT_EQ(lines.front()->GetText(), "2");
+}
+
+TEST_F(WorldTest, OnlyAnotherEngineVersionIsWarnedOf) {
+    Spawn<EngineVersionCheck>();
+    Spawn(R"(<object><EngineVersionCheck recommended="9.1p2"/></object>)");
+    EXPECT_EQ(TestLog::Count("! Download: "), 1);
+    EXPECT_EQ(TestLog::Count("patches/9.1p2"), 1);
+}
+
+}  // namespace
+}  // namespace ebrin
