@@ -69,7 +69,8 @@ ComponentType DescribeComponent() {
     });
 
     if constexpr (std::is_default_constructible_v<T>) {
-        type.m_Create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        // Not make_unique: a unique_ptr of each class is most of what its registration would cost to compile.
+        type.m_Create = [] { return std::unique_ptr<Component>(new T()); };
         type.m_Bind = [](Component& component, const DataNode& node, BindContext& context) {
             BindFields(static_cast<T&>(component), node, context);
         };
