@@ -36,7 +36,8 @@ Client::Client(const ClientOptions& options) : Application(ApplyOptions(options)
     LocalPlayerProbe::m_Current = std::make_unique<NetworkedLocalPlayer>();
 
     GetWorld().Scenes().AddSource(builtIn);
-    if (GetWorld().Scenes().Load(options.m_FirstScene)->m_Failed) throw std::runtime_error("There is no scene to start in");
+    if (GetWorld().Scenes().Load(options.m_FirstScene)->m_Failed)
+        throw std::runtime_error("There is no scene to start in");
 }
 
 }  // namespace ebrin

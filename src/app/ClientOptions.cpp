@@ -40,7 +40,8 @@ void ClientOptions::DeclareOn(CLI::App& commandLine) {
     declare("--content-root", "URL", "Replaces the built-in content root", m_ContentRoot, ParseContentRoot);
     declare("--data-dir", "DIR", "Where to keep preferences and downloads", m_DataFolder, std::identity());
     declare("--platform", "NAME", "The platform to behave as", m_Platform, ParsePlatform);
-    declare("--scene", "NAME", "The built-in scene to start in: Test is the offline one", m_FirstScene, std::identity());
+    declare("--scene", "NAME", "The built-in scene to start in: Test is the offline one", m_FirstScene,
+            std::identity());
     declare("--size", "WxH", "The size of the window", m_Window.m_Size, ParseWindowSize);
 }
 

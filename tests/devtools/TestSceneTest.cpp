@@ -18,7 +18,7 @@ namespace {
 class OfflineTestScene : public WorldTest {
 protected:
     OfflineTestScene() {
-        TestLog::Allow("127.0.0.1");
+        TestLog::Allow("connect to server");
         Utils::m_CDNPath = "http://127.0.0.1:1/";
         m_Packed.LoadScene("Test");
         EXPECT_FALSE(FindFirst<PlayerTesting>());

@@ -54,7 +54,8 @@ void UITestFloatingText::TestFloatingText() {
     const auto manager = NetworkManagerMMO::m_singleton;
     if (!player || !manager) return;
 
-    const std::array kinds{manager->m_DamageFeedbackCrit, manager->m_DamageFeedbackHeal, manager->m_DamageFeedbackDamage};
+    const std::array kinds{manager->m_DamageFeedbackCrit, manager->m_DamageFeedbackHeal,
+                           manager->m_DamageFeedbackDamage};
     if (const Ref<FeedbackPlayer> feedback = kinds[Random::Int(0, std::ssize(kinds))]) {
         feedback->PlayAt(player->Object().Position(), static_cast<float>(Random::Int(1, kLargestTestNumber + 1)));
     }

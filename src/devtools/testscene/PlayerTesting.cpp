@@ -55,7 +55,8 @@ struct AvatarLayers {
         if (!number) return;
 
         m_Numbers.push_back(number);
-        for (const Direction facing : kFacings) m_Facings[ToUnderlying(facing)].push_back({{}, textures.Facing(facing)});
+        for (const Direction facing : kFacings)
+            m_Facings[ToUnderlying(facing)].push_back({{}, textures.Facing(facing)});
     }
 };
 
@@ -95,11 +96,13 @@ Routine PlayerTesting::RefreshImageOfPlayer() {
     // A job can come back after a "/tp" has taken this avatar and this routine away.
     const auto finished = std::make_shared<std::size_t>(0);
     for (const Direction facing : kFacings) {
-        const auto store = [textures = m_PlayerTextures, finished, facing](std::shared_ptr<const TexturePlayer> result) {
+        const auto store = [textures = m_PlayerTextures, finished,
+                            facing](std::shared_ptr<const TexturePlayer> result) {
             if (textures) textures->m_Textures[ToUnderlying(facing)] = std::move(result);
             ++*finished;
         };
-        SpritesManager::Instance().AddQueryToQueue(0, facing, layers.m_Numbers, layers.m_Facings[ToUnderlying(facing)], store);
+        SpritesManager::Instance().AddQueryToQueue(0, facing, layers.m_Numbers, layers.m_Facings[ToUnderlying(facing)],
+                                                   store);
     }
     while (*finished < kFacings.size() || m_PlayerTextures->m_IsInSetSpriteNameProcess) {
         Log::Info("End Update Texture {}", *finished);

@@ -17,7 +17,8 @@ class SubAnimation;
 /// The avatar of the offline test scene: it walks without a server, and the compositor draws it from body parts.
 class PlayerTesting : public Component {
 public:
-    COMPONENT(PlayerTesting, Component, m_Agent, animator, m_SubAnimationTopBody, m_SubAnimationBottomBody, m_PlayerTextures)
+    COMPONENT(PlayerTesting, Component, m_Agent, animator, m_SubAnimationTopBody, m_SubAnimationBottomBody,
+              m_PlayerTextures)
 
     // Items are only kept; they do not change the look.
     void AddStuff(std::int32_t id);

@@ -14,7 +14,8 @@ Routine PlayerTexturesTesting::UpdateTexture(Direction facing, std::shared_ptr<c
     for (int line = 0; line < std::ssize(result->m_Textures); ++line) {
         const TextureBytes& strip = result->m_Textures[line];
         const int width = strip.m_SizeXFrame * kFramesPerClip;
-        SetSpriteNames(facing, Utils::CreateTextureDependingOfPlatform(width, strip.m_SizeYFrame, strip.m_Texture), line);
+        SetSpriteNames(facing, Utils::CreateTextureDependingOfPlatform(width, strip.m_SizeYFrame, strip.m_Texture),
+                       line);
         co_await EndOfFrame{};
     }
 }

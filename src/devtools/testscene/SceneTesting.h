@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/scene/SceneDirector.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/SceneDirector.h"
 
 namespace ebrin {
 

@@ -19,7 +19,8 @@ class Text;
 /// "/removestuff ID".
 class UIChatTesting : public Component {
 public:
-    COMPONENT(UIChatTesting, Component, m_InputField, m_ContentChat, m_ScrollRect, textPrefab, activationKeys, keepHistory)
+    COMPONENT(UIChatTesting, Component, m_InputField, m_ContentChat, m_ScrollRect, textPrefab, activationKeys,
+              keepHistory)
 
     /// A command that lacks a word, or something to act on, does nothing.
     static void InterpreteCmd(std::string_view line);

@@ -14,7 +14,8 @@ public:
         Echo(&Player::CmdEndDungeon, "end of dungeon");
         Echo(&Player::CmdSpawnMoney, "money");
         m_Maps.On(&Player::CmdTestItem, [](Player& player, int index) { Tell(player, fmt::format("item {}", index)); });
-        m_Maps.On(&Player::CmdAddComboPoint, [](Player& player, int points) { Tell(player, fmt::format("combo +{}", points)); });
+        m_Maps.On(&Player::CmdAddComboPoint,
+                  [](Player& player, int points) { Tell(player, fmt::format("combo +{}", points)); });
         m_Maps.On(&Player::CmdRPCSkillAnimation, [](Player& player, std::uint32_t spell, std::uint32_t effect) {
             Tell(player, fmt::format("spell {}, effect {}", spell, effect));
         });
