@@ -26,6 +26,8 @@ public:
     /// Frames that look the same have the same drawing. It is empty when nothing is shown.
     using Drawing = std::vector<Coat>;
 
+    static bool EveryBone(const RigBone&) { return true; }
+
     RigPainter(const Rig& rig, const Settings& settings);
 
     /// With `isMasked` the other bones hide what is behind them, so that the picture can be laid over theirs.
@@ -46,5 +48,8 @@ private:
     SpriteSettings m_Sprite;
     std::map<std::pair<std::string, Drawing>, PackedAsset> m_Painted;
 };
+
+/// The figure in its very first frame, seen through the settings `iconBox` and `iconScale`.
+void AddRigIcon(Import& import, const Rig& rig, std::string path);
 
 }  // namespace ebrin::pack

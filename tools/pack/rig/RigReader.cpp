@@ -174,7 +174,9 @@ private:
         clip.m_Atlas = node.attribute("atlas").as_string(clip.m_Atlas.c_str());
         clip.m_Frames = node.attribute("frames").as_int(clip.m_Frames);
         for (const pugi::xml_node move : node.children("move")) clip.m_Moves.push_back(ReadMove(move));
-        m_Rig.m_Clips.push_back(std::move(clip));
+
+        const auto earlier = std::ranges::find(m_Rig.m_Clips, clip.m_Name, &RigClip::m_Name);
+        (earlier == m_Rig.m_Clips.end() ? m_Rig.m_Clips.emplace_back() : *earlier) = std::move(clip);
     }
 
     void ReadPart(pugi::xml_node node) {

@@ -26,19 +26,6 @@ void AddBodyHalf(Import& import, const Rig& rig, const std::string& half, Json& 
     }
 }
 
-/// The whole figure in its very first frame, seen through `iconBox`.
-std::string AddSkinIcon(Import& import, const Rig& rig) {
-    Settings settings = rig.m_Settings;
-    settings.Set("viewBox", settings.Text("iconBox"));
-    settings.Set("scale", settings.Text("iconScale"));
-    RigPainter painter(rig, settings);
-
-    const std::string path = import.AssetPath() + "/icon";
-    const RigPose pose = rig.Pose(rig.m_Clips.front(), rig.m_Views.front(), 0);
-    painter.AddSprite(import, path, painter.Draw(pose, [](const RigBone&) { return true; }), "icon");
-    return path;
-}
-
 /// A rig whose <skin> element holds the catalogue entry's own fields.
 void ImportSkin(Import& import) {
     const Rig rig = Rig::Read(import, "skin");
@@ -46,7 +33,9 @@ void ImportSkin(Import& import) {
 
     Json skin = rig.m_Extras.front();
     skin["type"] = "ClientSpriteSkin";
-    skin["m_Icon"] = AddSkinIcon(import, rig);
+    const std::string icon = import.AssetPath() + "/icon";
+    AddRigIcon(import, rig, icon);
+    skin["m_Icon"] = icon;
     for (const char* half : {"Top", "Bottom"}) AddBodyHalf(import, rig, half, skin);
     import.AddData(import.AssetPath(), skin.dump());
 }
