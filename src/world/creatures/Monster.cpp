@@ -5,6 +5,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/net/sync/SyncLayout.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/world/WorldText.h"
 #include "engine/scene/Register.h"
 #include "foundation/runtime/Numbers.h"
 #include "foundation/runtime/Objects.h"
@@ -33,6 +34,7 @@ void Monster::DeclareState(SyncLayout& layout) {
 void Monster::OnStartClient() {
     // On a client only the local player sets triggers off.
     ebrin::Destroy(Object().GetComponent<Rigidbody2D>());
+    if (m_NameOverlay) m_NameOverlay->SetText(m_MonsterName.Localised());
     UpdateEliteIcons();
     if (m_EliteLevel >= eEliteLevel::Elite_1) Object().SetLocalScale(kEliteScale);
     Entity::OnStartClient();

@@ -1,6 +1,7 @@
 #include "sandbox/players/Movement.h"
 
 #include "sandbox/map/MapServer.h"
+#include "world/creatures/Mount.h"
 #include "world/movement/NetworkNavMeshAgentRubberbanding2D.h"
 #include "world/navigation/NavMeshAgent2D.h"
 #include "world/player/Player.h"
@@ -10,12 +11,6 @@ namespace {
 
 /// A player halts between two reports without having stopped.
 constexpr double kLongestHalt = 0.15;
-
-void SetPace(Player& player, eSpeedState pace) {
-    player.m_SpeedState = pace;
-    if (player.m_Agent)
-        player.m_Agent->SetSpeed(pace == eSpeedState::Sprinting ? player.SpeedSprint : player.SpeedWalk);
-}
 
 }  // namespace
 
@@ -57,6 +52,13 @@ void Movement::Follow(Player& player) {
     // A scripted player sends no reports that would mark its state.
     const auto movement = player.Object().GetComponent<NetworkNavMeshAgentRubberbanding2D>();
     if (isMoving && movement) movement->SetDirty();
+}
+
+void Movement::SetPace(Player& player, eSpeedState pace) {
+    player.m_SpeedState = pace;
+    const Ref<Mount> mount = player.mp_ActiveMount.Get<Mount>();
+    const float onFoot = pace == eSpeedState::Sprinting ? player.SpeedSprint : player.SpeedWalk;
+    if (player.m_Agent) player.m_Agent->SetSpeed(mount ? mount->m_Speed : onFoot);
 }
 
 void Movement::Teleport(Player& player, Vec2 position) {

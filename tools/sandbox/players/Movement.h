@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "foundation/records/Motion.h"
 #include "sandbox/Sandbox.h"
 
 namespace ebrin {
@@ -18,6 +19,8 @@ public:
 
     void Update() override;
 
+    /// A rider goes at the speed of its mount in any case.
+    static void SetPace(Player& player, eSpeedState pace);
     /// Within its map, to the nearest ground.
     static void Teleport(Player& player, Vec2 position);
 
