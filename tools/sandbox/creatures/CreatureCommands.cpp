@@ -17,15 +17,14 @@ public:
                            [this](Arguments& arguments) { SpawnCalm(arguments); });
         sandbox.AddCommand("creature clear", "removes the foes of the player's map for good",
                            [this](Arguments&) { m_Creatures.Clear(m_Maps.Current().MapId()); });
-        sandbox.AddCommand("creature visit SPECIES", "puts the player beside the nearest", [this](Arguments& arguments) {
-            Movement::Teleport(Hero(), Chosen(arguments).Position() - kBeside);
-        });
+        sandbox.AddCommand(
+            "creature visit SPECIES", "puts the player beside the nearest",
+            [this](Arguments& arguments) { Movement::Teleport(Hero(), Chosen(arguments).Position() - kBeside); });
         sandbox.AddCommand("creature select SPECIES", "makes the nearest the player's target",
                            [this](Arguments& arguments) { Combat::SetTarget(Hero(), &Chosen(arguments)); });
-        sandbox.AddCommand("creature kill SPECIES", "lets the player slay the nearest that lives",
-                           [this, &combat = sandbox.Get<Combat>()](Arguments& arguments) {
-                               combat.Kill(Chosen(arguments), &Hero());
-                           });
+        sandbox.AddCommand(
+            "creature kill SPECIES", "lets the player slay the nearest that lives",
+            [this, &combat = sandbox.Get<Combat>()](Arguments& arguments) { combat.Kill(Chosen(arguments), &Hero()); });
         sandbox.AddCommand("creature is SPECIES STATE", "is refused unless the nearest is Idle, Dead... or Gone",
                            [this](Arguments& arguments) {
                                const Ref<Monster> nearest = Nearest(ReadSpecies(arguments), /*orDead=*/true);
@@ -59,7 +58,8 @@ private:
             return Creatures::SpeciesOf(*monster) != species || (monster->EventDied() && !orDead);
         });
         if (found.empty()) return {};
-        return std::ranges::min(found, {}, [this](const Ref<Monster>& monster) { return Hero().GetDistance(*monster); });
+        return std::ranges::min(found, {},
+                                [this](const Ref<Monster>& monster) { return Hero().GetDistance(*monster); });
     }
 
     Monster& Chosen(Arguments& arguments) const {

@@ -49,7 +49,8 @@ void Instinct::LookOut(Monster& monster) const {
 
 bool Instinct::Fight(Entity& fighter) {
     const Ref<Entity> foe = fighter.target;
-    if (!foe || !foe->IsServer() || foe->EventDied() || MapServer::MapOf(*foe) != MapServer::MapOf(fighter)) return false;
+    if (!foe || !foe->IsServer() || foe->EventDied() || MapServer::MapOf(*foe) != MapServer::MapOf(fighter))
+        return false;
 
     for (int i = 0; i < fighter.m_Skills.Count(); ++i) {
         const SpellVisual& spell = SpellEffects::Find(fighter.m_Skills[i].m_Id);

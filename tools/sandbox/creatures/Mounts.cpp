@@ -31,8 +31,8 @@ private:
 
     void Saddle(Visitor& visitor) {
         Player& rider = visitor.As<Player>();
-        m_Mount = &m_Maps.Spawn<Mount>(kRam, visitor.MapId(), rider.Position(),
-                                       [&](Mount& mount) { mount._owner = &rider; });
+        m_Mount =
+            &m_Maps.Spawn<Mount>(kRam, visitor.MapId(), rider.Position(), [&](Mount& mount) { mount._owner = &rider; });
         rider.mp_ActiveMount = m_Mount;
         Movement::SetPace(rider, rider.m_SpeedState);
     }

@@ -10,8 +10,7 @@ namespace {
 /// A pet that follows the player around one map.
 class Pets : public Topic {
 public:
-    explicit Pets(Sandbox& sandbox)
-        : m_Maps(sandbox.Get<MapServer>()) {
+    explicit Pets(Sandbox& sandbox) : m_Maps(sandbox.Get<MapServer>()) {
         sandbox.AddCommand("pet come", "gives the player a pet", [this](Arguments&) { Summon(m_Maps.Current()); });
         sandbox.AddCommand("pet leave", "sends it away", [this](Arguments&) { Dismiss(); });
     }
@@ -30,9 +29,8 @@ private:
         Dismiss();
         Player& owner = visitor.As<Player>();
         const std::string_view path = "templates/creatures/dragonet";
-        m_Pet = &m_Maps.Spawn<Pet>(path, visitor.MapId(), owner.petDestination(), [&](Pet& pet) {
-            pet._owner = &owner;
-        });
+        m_Pet =
+            &m_Maps.Spawn<Pet>(path, visitor.MapId(), owner.petDestination(), [&](Pet& pet) { pet._owner = &owner; });
     }
 
     void Dismiss() {

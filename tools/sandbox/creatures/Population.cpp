@@ -19,30 +19,17 @@ constexpr float kCampRadius = 1.5f;
 
 // Nothing that attacks first lives in the village, on the isles or within sight of where players arrive.
 const Camp kCamps[] = {
-    {1, Species::Elder, {3, 3}},
-    {1, Species::Merchant, {-6, 2}},
-    {1, Species::Smith, {7, 5}},
-    {1, Species::Guide, {-3, 3}},
-    {1, Species::Guard, {11, 2}},
-    {1, Species::Farmer, {-15, -3}},
-    {1, Species::Hairdresser, {-8, 7}},
-    {1, Species::Dummy, {4, -4}},
-    {1, Species::Slime, {2, -12}, 4},
-    {1, Species::Chicken, {22, -8}, 4},
-    {1, Species::Shrub, {22, 11}, 2},
+    {1, Species::Elder, {3, 3}},        {1, Species::Merchant, {-6, 2}},  {1, Species::Smith, {7, 5}},
+    {1, Species::Guide, {-3, 3}},       {1, Species::Guard, {11, 2}},     {1, Species::Farmer, {-15, -3}},
+    {1, Species::Hairdresser, {-8, 7}}, {1, Species::Dummy, {4, -4}},     {1, Species::Slime, {2, -12}, 4},
+    {1, Species::Chicken, {22, -8}, 4}, {1, Species::Shrub, {22, 11}, 2},
 
-    {2, Species::Ranger, {-14, -2}},
-    {2, Species::Shrub, {-6, -9}, 3},
-    {2, Species::Bat, {-8, 9}, 3},
+    {2, Species::Ranger, {-14, -2}},    {2, Species::Shrub, {-6, -9}, 3}, {2, Species::Bat, {-8, 9}, 3},
     {2, Species::Beetle, {14, -8}, 3},
 
-    {3, Species::Beetle, {-7, 14}, 2},
-    {3, Species::Bat, {7, 14}, 2},
-    {3, Species::Warden, {0, 30}},
+    {3, Species::Beetle, {-7, 14}, 2},  {3, Species::Bat, {7, 14}, 2},    {3, Species::Warden, {0, 30}},
 
-    {4, Species::Slime, {4, 0}},
-    {4, Species::Guide, {31, 2}},
-    {4, Species::Elder, {61, 2}},
+    {4, Species::Slime, {4, 0}},        {4, Species::Guide, {31, 2}},     {4, Species::Elder, {61, 2}},
 };
 
 Vec2 PlaceIn(const Camp& camp, int member) {
