@@ -12,6 +12,8 @@
 namespace ebrin::sandbox {
 namespace {
 
+/// For a foe whose template lists no spell.
+constexpr std::uint32_t kBite = 100;
 constexpr std::uint32_t kExperiencePerLevel = 15;
 /// How long a corpse lies once there is nothing to take from it.
 constexpr double kSecondsOfEmptyCorpse = 3;
@@ -43,6 +45,7 @@ Monster& Creatures::Fill(Home& home) {
     Monster& monster = m_Maps.Spawn<Monster>(key, home.m_MapId, home.m_Position, [&](Monster& newborn) {
         newborn.startPosition = home.m_Position;
         for (const auto& known : newborn.m_SpellsTemplates) m_Casting.Teach(newborn, known.m_SpellTemplate.m_Id);
+        if (newborn.m_SpellsTemplates.empty() && !IsFriendly(home.m_Species)) m_Casting.Teach(newborn, kBite);
     });
     home.m_Dweller = &monster;
     for (const Birth& reaction : m_Births) reaction(monster);
@@ -51,7 +54,7 @@ Monster& Creatures::Fill(Home& home) {
 
 void Creatures::Clear(std::int32_t mapId) {
     for (Home& home : m_Homes) {
-        if (home.m_MapId != mapId || home.m_Species >= Species::Elder) continue;
+        if (home.m_MapId != mapId || IsFriendly(home.m_Species)) continue;
         if (home.m_Dweller) Network::Destroy(std::exchange(home.m_Dweller, {})->Object());
         home.m_Return.reset();
     }

@@ -26,6 +26,7 @@ const Camp kCamps[] = {
 
     {2, Species::Ranger, {-14, -2}},    {2, Species::Shrub, {-6, -9}, 3}, {2, Species::Bat, {-8, 9}, 3},
     {2, Species::Beetle, {14, -8}, 3},
+    {2, Species::BlackHen, {12, 6}},
 
     {3, Species::Beetle, {-7, 14}, 2},  {3, Species::Bat, {7, 14}, 2},    {3, Species::Warden, {0, 30}},
 

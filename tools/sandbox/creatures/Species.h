@@ -4,7 +4,7 @@
 
 namespace ebrin::sandbox {
 
-/// The monster ids of content/templates/creatures. That of a friendly character is its gossip id too.
+/// The monster ids of the templates. That of a friendly character is its gossip id too.
 enum class Species : std::uint8_t {
     Slime = 1,
     Shrub,
@@ -22,6 +22,13 @@ enum class Species : std::uint8_t {
     Farmer,
     Hairdresser,
     Ranger,
+
+    /// An elite.
+    BlackHen = 101,
 };
+
+constexpr bool IsFriendly(Species species) {
+    return species >= Species::Elder && species <= Species::Ranger;
+}
 
 }  // namespace ebrin::sandbox
