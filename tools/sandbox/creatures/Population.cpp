@@ -25,8 +25,7 @@ const Camp kCamps[] = {
     {1, Species::Chicken, {22, -8}, 4}, {1, Species::Shrub, {22, 11}, 2},
 
     {2, Species::Ranger, {-14, -2}},    {2, Species::Shrub, {-6, -9}, 3}, {2, Species::Bat, {-8, 9}, 3},
-    {2, Species::Beetle, {14, -8}, 3},
-    {2, Species::BlackHen, {12, 6}},
+    {2, Species::Beetle, {14, -8}, 3},  {2, Species::BlackHen, {12, 6}},
 
     {3, Species::Beetle, {-7, 14}, 2},  {3, Species::Bat, {7, 14}, 2},    {3, Species::Warden, {0, 30}},
 
