@@ -41,7 +41,7 @@ public:
     OptionalLink<UIItemAction> m_UIItemAction;
 
     // Menus
-    OptionalLink<UIMenu> m_Menu;
+    Link<UIMenu> m_Menu;
     OptionalRef<SceneObject> m_MainMenu;
     OptionalRef<SceneObject> m_OptionPanel;
     OptionalLink<UIShortCutBar> m_ShortCutBar;
