@@ -42,10 +42,10 @@ public:
 
     // Menus
     Link<UIMenu> m_Menu;
-    OptionalRef<SceneObject> m_MainMenu;
-    OptionalRef<SceneObject> m_OptionPanel;
-    OptionalLink<UIShortCutBar> m_ShortCutBar;
-    OptionalLink<UIMenuSkills> m_SkillPanel;
+    Ref<SceneObject> m_MainMenu;
+    Ref<SceneObject> m_OptionPanel;
+    Link<UIShortCutBar> m_ShortCutBar;
+    Link<UIMenuSkills> m_SkillPanel;
 
     // Quests
     OptionalLink<UIQuestsInProgress> m_QuestsPanel;

@@ -21,6 +21,10 @@ std::vector<KeyCode> KeysNamed(const std::string& names) {
 
 void PressKeys(Journey& journey, const std::vector<KeyCode>& keys) {
     for (const KeyCode key : keys) Input::Post(InputEvent::KeyDown(key));
+    // A letter by itself also types, and its code is its character.
+    if (keys.size() == 1 && keys[0] >= KeyCode::A && keys[0] <= KeyCode::Z) {
+        Input::Post(InputEvent::Text({static_cast<char>(keys[0])}));
+    }
     journey.RunFrames();
 }
 

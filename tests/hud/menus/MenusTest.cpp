@@ -1,0 +1,110 @@
+#include "engine/platform/Device.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/UiRect.h"
+#include "foundation/catalogues/ScriptableSkillsTree.h"
+#include "hud/layout/UIGUICamera.h"
+#include "hud/menu/UIFullMenu.h"
+#include "hud/menu/UIMenu.h"
+#include "hud/menu/UISideBar.h"
+#include "hud/menu/UISideMenu.h"
+#include "hud/registry/UIUtils.h"
+#include "hud/spellbook/UIMenuSkillSlot.h"
+#include "hud/spellbook/UIMenuSkills.h"
+#include "hud/status/Counters.h"
+#include "hud/status/DeviceStatus.h"
+#include "tests/support/HudTest.h"
+#include "world/spells/SpellVisual.h"
+
+namespace ebrin {
+namespace {
+
+class MenusTest : public HudTest {
+protected:
+    MenusTest() {
+        m_Packed.LoadInterface();
+        m_Hero = SpawnHero();
+        RunFrames(2);
+    }
+
+    static float PlayScreenWidth() { return UiRect::Of(UIUtils::m_UIGUICamera->Object()).Size().x; }
+
+    Twins<Player> m_Hero;
+};
+
+TEST_F(MenusTest, TheSideBarHoldsOneWindowAndNarrowsThePlayScreenByIt) {
+    UISideBar& bar = *UIUtils::m_Menu->m_SideBar;
+    const Ref<SceneObject> menu = Named("SideMenu")->FindDescendant("panel");
+    const Ref<SceneObject> other = UIUtils::m_MainMenu;
+    const float whole = PlayScreenWidth();
+
+    bar.ShowSideBar(menu);
+    bar.ShowSideBar(other);
+    bar.HideSideBarDirect(menu);
+    EXPECT_FALSE(menu->IsActive());
+    EXPECT_EQ(PlayScreenWidth(), whole - UiRect::Of(*other).Size().x);
+    bar.HideSideBarDirect(other);
+    EXPECT_EQ(PlayScreenWidth(), whole);
+
+    bar.ShowSideBar(other, 0.25f, false);
+    RunFor(1);
+    EXPECT_EQ(PlayScreenWidth(), whole * 0.75f);
+    bar.HideSideBar();
+    RunFor(1);
+    EXPECT_FALSE(other->IsActive());
+    EXPECT_EQ(PlayScreenWidth(), whole);
+}
+
+TEST_F(MenusTest, ALockedMenuHasNoButtonAndNoTab) {
+    Utils::m_MenuEnable[eMenuType::Skills] = false;
+    UIUtils::m_Menu->m_SideMenu->Show();
+    UIUtils::m_UIFullMenu->Show();
+    RunFrames(1);
+    for (const char* holder : {"SideMenu", "FullMenu"}) {
+        EXPECT_FALSE(Named(holder)->FindDescendant("skills")->IsActiveInHierarchy()) << holder;
+        EXPECT_TRUE(Named(holder)->FindDescendant("bag")->IsActiveInHierarchy()) << holder;
+    }
+}
+
+TEST_F(MenusTest, TheSpellBookSkipsWhatABrokenCatalogueLacks) {
+    ScriptableSkillsTree::m_Cache = nullptr;
+    UIMenuSkills& book = *UIUtils::m_SkillsPanel;
+    book.Show();
+    RunFrames(2);
+
+    const auto spell = std::make_shared<SpellVisual>();
+    spell->m_Id = 900;
+    spell->m_CastTime = 1250;
+    SpellVisual::AddSpellVisualToSpell(spell);
+    const auto tree = std::make_shared<ScriptableSkillsTree>();
+    tree->m_SkillTree = {{eSpecType::None, {{900, 0}}}, {eSpecType::Bow, {{901, 0}, {900, 9}, {900, 3}}}};
+    ScriptableSkillsTree::m_Cache = tree;
+    book.RefreshSpells();
+    RunFrames(2);
+
+    Click(*book.content->Child(39));
+    EXPECT_EQ(book.m_CurrentSpellID, 900u);
+    EXPECT_EQ(book.Object().FindDescendant("cast_time")->Child(1)->GetComponent<Text>()->GetText(), "1.2\"");
+}
+
+TEST_F(MenusTest, StatusWidgetsFollowTheServerAndTheDevice) {
+    m_Hero.m_Server->TargetUpdateUIBossKill(1, 3, 10);
+    m_Hero.m_Server->TargetUpdateUIBossKill(2, 7, 0);
+    Sync();
+    EXPECT_EQ(Named("DungeonCounters")->FindDescendant("bosses")->GetComponentInChildren<Text>()->GetText(), "3/10");
+
+    Device::SetBatteryLevel(0.2f);
+    FindFirst<UIBattery>()->UpdateBatteryPct();
+    EXPECT_TRUE(Named("Status")->FindDescendant("low")->IsActiveInHierarchy());
+    EXPECT_FALSE(Named("Status")->FindDescendant("charge")->IsActive());
+}
+
+TEST(BonusCountdown, ShowsItsLargestFieldOrAllOfThem) {
+    const std::pair<double, const char*> cases[] = {{59.5, "59s"}, {125, "02m"}, {-125, "02m"}, {90000, "01h"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(UINextBonusTimer::Countdown(seconds, true), text);
+    EXPECT_EQ(UINextBonusTimer::Countdown(90061, false), "01:01:01");
+}
+
+}  // namespace
+}  // namespace ebrin
