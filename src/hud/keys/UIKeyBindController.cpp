@@ -1,9 +1,9 @@
 #include "hud/keys/UIKeyBindController.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "engine/core/Enum.h"
 #include "engine/input/Input.h"

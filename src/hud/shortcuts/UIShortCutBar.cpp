@@ -16,7 +16,8 @@ namespace {
 
 using Kind = ShortCutBarTypeReference;
 
-constexpr Kind kDefaultShortCuts[] = {Kind::Bag, Kind::Stuff, Kind::Skills, Kind::Quests, Kind::Map, Kind::Guild, Kind::Bug};
+constexpr Kind kDefaultShortCuts[] = {Kind::Bag, Kind::Stuff, Kind::Skills, Kind::Quests,
+                                      Kind::Map, Kind::Guild, Kind::Bug};
 
 /// Times the slot's size.
 constexpr float kGhostScale = 2;
@@ -33,16 +34,16 @@ void UIShortCutBarSlot::OnDragged(Image& ghost) {
 
 void UIShortCutBar::Toggle(ShortCutBarTypeReference kind) {
     const std::pair<Kind, AnyRef> windows[] = {{Kind::Bag, UIUtils::m_BagPanel},
-                                                                   {Kind::Map, UIUtils::m_UIMap},
-                                                                   {Kind::Stuff, UIUtils::m_StuffPanel},
-                                                                   {Kind::Guild, UIUtils::m_UIGuildPanel},
-                                                                   {Kind::Skills, UIUtils::m_SkillsPanel},
-                                                                   {Kind::Group, UIUtils::m_GroupPanel},
-                                                                   {Kind::Quests, UIUtils::m_QuestsPanel},
-                                                                   {Kind::Sale, UIUtils::m_SalePanel},
-                                                                   {Kind::Bug, UIUtils::m_BugPanel},
-                                                                   {Kind::Shop, UIUtils::m_StorePanel},
-                                                                   {Kind::Achievements, UIUtils::m_AchievementsPanel}};
+                                               {Kind::Map, UIUtils::m_UIMap},
+                                               {Kind::Stuff, UIUtils::m_StuffPanel},
+                                               {Kind::Guild, UIUtils::m_UIGuildPanel},
+                                               {Kind::Skills, UIUtils::m_SkillsPanel},
+                                               {Kind::Group, UIUtils::m_GroupPanel},
+                                               {Kind::Quests, UIUtils::m_QuestsPanel},
+                                               {Kind::Sale, UIUtils::m_SalePanel},
+                                               {Kind::Bug, UIUtils::m_BugPanel},
+                                               {Kind::Shop, UIUtils::m_StorePanel},
+                                               {Kind::Achievements, UIUtils::m_AchievementsPanel}};
     for (const auto& [itsKind, window] : windows) {
         if (itsKind == kind) MenuWindow(window).Toggle();
     }

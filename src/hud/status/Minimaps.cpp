@@ -38,7 +38,7 @@ void UIMinimap::OnStart() {
 void UIMinimap::OnUpdate() {
     panel->SetActive(static_cast<bool>(Utils::ClientLocalPlayer()));
     if (!panel->IsActive()) return;
-    if (sceneText) sceneText->SetText(World::Current().Scenes().Active().Name());
+    if (sceneText) sceneText->SetText(std::string(World::Current().Scenes().Active().Name()));
     Utils::InvokeMany<UIMinimap>(*this, "Update_");
 }
 

@@ -8,6 +8,7 @@
 #include "hud/skills/UISkillbar.h"
 #include "hud/skills/UISkillbarSlot.h"
 #include "tests/support/HudTest.h"
+#include "tests/support/TestLog.h"
 
 namespace ebrin {
 namespace {

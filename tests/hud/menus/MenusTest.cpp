@@ -35,7 +35,7 @@ protected:
 
 TEST_F(MenusTest, TheSideBarHoldsOneWindowAndNarrowsThePlayScreenByIt) {
     UISideBar& bar = *UIUtils::m_Menu->m_SideBar;
-    const Ref<SceneObject> menu = Named("SideMenu")->FindDescendant("panel");
+    const Ref<SceneObject> menu = Named("SideMenu")->FindDescendant("frame");
     const Ref<SceneObject> other = UIUtils::m_MainMenu;
     const float whole = PlayScreenWidth();
 
