@@ -22,10 +22,10 @@ namespace {
 constexpr int kTreeRanks = 9;
 constexpr int kSpecialities = 5;
 
-std::tuple<const Player*, int, int, int> ProgressOf(const Player& player) {
+std::tuple<int, int, int> ProgressOf(const Player& player) {
     int ranks = 0;
     for (const Skill& skill : player.m_Skills) ranks += skill.m_Rank;
-    return {&player, player.m_Level, player.TalentPoint(), ranks};
+    return {player.m_Level, player.TalentPoint(), ranks};
 }
 
 }  // namespace
@@ -59,7 +59,8 @@ void UIMenuSkills::Hide() {
 
 void UIMenuSkills::OnUpdate() {
     const Ref<Player> player = Utils::ClientLocalPlayer();
-    if (!player) return;
+    // The cells' listeners end with the player, as on a change of map.
+    if (!player) return RefreshSpells();
     if (std::exchange(m_RefreshSpells, false) || m_ShownProgress != ProgressOf(*player)) InitMenuSkill();
 
     const float scrolled = m_initialContentX - content->LocalPosition().x;

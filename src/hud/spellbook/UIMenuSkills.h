@@ -99,8 +99,8 @@ private:
     bool m_RefreshSpells = true;
     eSpecType m_LastSelectedSpellType = eSpecType::Sword;
     std::uint8_t m_LastSelectedSpellRank = 0;
-    /// What the grid was built from: the player, its level, its free points and the sum of its ranks.
-    std::tuple<const Player*, int, int, int> m_ShownProgress;
+    /// What the grid was built from: the player's level, its free points and the sum of its ranks.
+    std::tuple<int, int, int> m_ShownProgress;
 };
 
 }  // namespace ebrin
