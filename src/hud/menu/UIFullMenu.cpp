@@ -1,7 +1,9 @@
 #include "hud/menu/UIFullMenu.h"
 
 #include "engine/scene/Register.h"
+#include "hud/bag/UIBag.h"
 #include "hud/menu/UIMenuTopBar.h"
+#include "hud/registry/UIUtils.h"
 #include "hud/skills/UISkillbar.h"
 
 namespace ebrin {
@@ -19,6 +21,7 @@ void UIFullMenu::ShowMenu(eMenuType menu) {
 }
 
 void UIFullMenu::Hide() {
+    if (UIUtils::m_BagPanel) UIUtils::m_BagPanel->HideItemDetails();
     if (m_SkillBar->Object().Parent() != m_SkillBarDock) {
         m_SkillBar->DisableDragAndDrop();
         m_SkillBar->Object().SetParent(m_SkillBarDock);

@@ -34,11 +34,11 @@ public:
     std::vector<Link<UIEquipmentPlugin>> m_UIEquipmentPlugins;
     std::vector<Link<UICurrenciesPlugin>> m_UICurrenciesPlugin;
     std::vector<Link<UIDeliveryPlugin>> m_UIDeliveryPlugin;
-    OptionalLink<UIBag> m_BagPanel;
-    OptionalLink<UIBag> m_StuffPanel;
-    OptionalLink<UIHoverItemDetails> m_UIHoverItemDetails;
-    OptionalLink<UIHoverItemDetails> m_UIClickItemDetails;
-    OptionalLink<UIItemAction> m_UIItemAction;
+    Link<UIBag> m_BagPanel;
+    Link<UIBag> m_StuffPanel;
+    Link<UIHoverItemDetails> m_UIHoverItemDetails;
+    Link<UIHoverItemDetails> m_UIClickItemDetails;
+    Link<UIItemAction> m_UIItemAction;
 
     // Menus
     Link<UIMenu> m_Menu;

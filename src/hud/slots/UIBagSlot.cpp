@@ -5,17 +5,11 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
+#include "hud/layout/OptionalParts.h"
 #include "hud/slots/UIDragAndDropable.h"
 #include "world/player/Player.h"
 
 namespace ebrin {
-namespace {
-
-void ShowIfPresent(const Ref<SceneObject>& part, bool shown) {
-    if (part) part->SetActive(shown);
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(UIBagSlot);
 

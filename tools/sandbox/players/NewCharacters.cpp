@@ -1,5 +1,6 @@
 #include "sandbox/players/NewCharacters.h"
 
+#include "sandbox/items/ItemTable.h"
 #include "sandbox/map/MapServer.h"
 #include "world/player/Player.h"
 
@@ -16,21 +17,9 @@ constexpr std::uint16_t kFirstSpells[] = {1, 6, 10, 4};
 constexpr std::uint16_t kFirstFollowUp = 33;
 
 Item FirstSword() {
-    return {
-        .m_Id = 1,
-        .m_Amount = 1,
-        .m_ItemVisualId = 1,
-        .m_Datas =
-            ItemEquipmentData{
-                .m_Tier = 1, .m_BonusAttack = 4, .m_BaseTier = 1, .m_PriceUpgrade = 50, .m_CurrentVisualID = 1},
-        .m_Slot = Item::kFirstWeaponSlot,
-        .m_Type = eItemTypeFlags::Equipment | eItemTypeFlags::EquipmentWeapon | eItemTypeFlags::EquipmentWeaponSword,
-        .m_Flags = eItemFlags::Sellable | eItemFlags::Tradable | eItemFlags::Destroyable,
-        .m_Quality = eQuality::Common,
-        .m_LevelMin = 1,
-        .m_Name = GossipTextStructList::Of("Épée en bois", "Wooden Sword", "Espada de madera", "Espada de madeira"),
-        .m_Description = GossipTextStructList::Of("Ébréchée, mais fidèle.", "Chipped, but faithful.",
-                                                  "Mellada, pero fiel.", "Lascada, mas fiel.")};
+    Item sword = MakeItem(ItemId::WoodenSword);
+    sword.m_Slot = Item::kFirstWeaponSlot;
+    return sword;
 }
 
 }  // namespace

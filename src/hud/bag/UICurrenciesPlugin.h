@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace ebrin {
+
+class Text;
+
+/// The player's crystal coins and honour, as they were when it was last enabled.
+class UICurrenciesPlugin : public Component {
+public:
+    COMPONENT(UICurrenciesPlugin, Component, m_CrystalCoin, m_HonorPoint)
+
+    void UpdateCurrencies();
+
+    void OnEnable() override { UpdateCurrencies(); }
+
+private:
+    Ref<Text> m_CrystalCoin;
+    OptionalRef<Text> m_HonorPoint;
+};
+
+}  // namespace ebrin
