@@ -21,6 +21,8 @@ constexpr float kStrongestKerning = 0.15f;
 
 /// Pairs of other scripts are too many to remember.
 constexpr char32_t kLastKernedCode = 0x17F;
+/// In no font, so that nothing kerns against it, as letters do against a blank.
+constexpr char32_t kFrame = 0x10FFFD;
 
 using FontPointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -87,15 +89,16 @@ float Typeface::Advance(char32_t code) {
 }
 
 float Typeface::Kerning(char32_t left, char32_t right) {
-    if (std::min(left, right) <= ' ' || std::max(left, right) > kLastKernedCode) return 0;
+    if (std::min(left, right) < ' ' || std::max(left, right) > kLastKernedCode) return 0;
     const auto [entry, isNew] = m_Kernings.try_emplace(std::uint64_t{left} << 32 | right);
     if (isNew) {
-        // SDL_ttf reads a modern font's kerning only when it shapes a text. The blanks take up any overhang.
-        const std::string pair = utf8::utf32to8(std::u32string{' ', left, right, ' '});
-        int width = 0;
-        TTF_SizeUTF8(m_Faces->m_Measuring.get(), pair.c_str(), &width, nullptr);
-        const float kerning =
-            static_cast<float>(width) / kMeasuringSize - Advance(left) - Advance(right) - 2 * Advance(' ');
+        // SDL_ttf reads a modern font's kerning only when it shapes a text. The frame takes up any overhang.
+        const auto framedWidth = [this](const std::u32string& text) {
+            int width = 0;
+            TTF_SizeUTF8(m_Faces->m_Measuring.get(), utf8::utf32to8(kFrame + text + kFrame).c_str(), &width, nullptr);
+            return static_cast<float>(width) / kMeasuringSize;
+        };
+        const float kerning = framedWidth({left, right}) - framedWidth({}) - Advance(left) - Advance(right);
         entry->second = std::abs(kerning) <= kStrongestKerning ? kerning : 0;
     }
     return entry->second;
