@@ -96,11 +96,7 @@ void LobbyNetworkManager::OnDisconnected() {
     m_Joining.Stop();
     if (!Utils::IsServer()) {
         // The map may still have been loading: nothing of that may stay over the login window, or start later.
-        if (const Ref<NetworkManagerMMO> manager = FindFirst<NetworkManagerMMO>()) {
-            manager->StopClient();
-            // Or the next link would be dropped too, under a player who is logging in again.
-            manager->m_HasBeenDisconnected = false;
-        }
+        if (const Ref<NetworkManagerMMO> manager = FindFirst<NetworkManagerMMO>()) manager->StopClient();
         for (const Ref<NetworkMap>& map : FindAll<NetworkMap>()) map->StopRoutines();
         NetworkMap::m_SwitchingServer = false;
         LoadingScreen::ResetLoadingScene();

@@ -7,6 +7,7 @@
 #include "foundation/config/ScriptableConfig.h"
 #include "foundation/scenes/LoadingScreen.h"
 #include "foundation/text/ClientScriptableString.h"
+#include "net/contract/MapMessages.h"
 #include "net/lobby/LobbyConnector.h"
 #include "net/lobby/LobbyNetworkManager.h"
 #include "net/lobby/LobbyWindows.h"
@@ -196,6 +197,28 @@ TEST_F(LobbyManager, AMapThatCannotBeFetchedLeadsBackToTheLoginWindow) {
     LogInWithACharacter();
     ASSERT_TRUE(Until([&] { return !m_Popups.empty() && m_LoginWindow.m_Shown; }));
     EXPECT_FALSE(m_MapLink->IsNetworkActive());
+}
+
+TEST_F(LobbyManager, ASwitchIsConfirmedToTheLobbyAndGivenUpWithItsLink) {
+    Settle();
+    const Ref<NetworkMap> map = m_MapLink->Object().GetComponent<NetworkMap>();
+    const SwitchMap order{"token", "127.0.0.1", m_MapServer.Port(), 1};
+    map->OnPlayerSwitchMap(order);
+    Settle();
+    m_Sandbox.Execute("sent ClientConfirmLogin");
+
+    map->OnPlayerSwitchMap(order);
+    LobbyConnector::m_OnDisconnected.Emit();
+    RunFor(1);
+    EXPECT_FALSE(m_MapLink->IsNetworkActive() || NetworkMap::m_SwitchingServer || m_LoadingPanel->IsActive());
+}
+
+TEST_F(LobbyManager, ALostMapLinkAlsoClosesTheNextLobbyLink) {
+    Settle();
+    m_MapLink->OnClientDisconnect();
+    ASSERT_TRUE(Until([&] { return !m_MapLink->m_HasBeenDisconnected; }));
+    Settle();
+    EXPECT_EQ(TestLog::Count("New Lobby Connector"), 3);
 }
 
 TEST_F(LobbyManager, ALinkThatComesUpDuringPlayLogsInAgain) {
