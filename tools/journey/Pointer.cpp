@@ -7,6 +7,9 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/Selectable.h"
+#include "frontend/login/UILogin.h"
+#include "net/lobby/LobbyConnector.h"
+#include "net/map/NetworkManagerMMO.h"
 
 namespace ebrin::journey::Pointer {
 namespace {
@@ -17,6 +20,12 @@ constexpr float kStillWithinPixels = 1;
 
 /// A player waits for a greyed control to come back. One that stays greyed is pressed all the same.
 constexpr double kWaitForControl = 6;
+
+/// The login window takes another shape when the lobby link comes up, and its buttons do nothing before.
+bool WaitsForLobby(const SceneObject& object) {
+    if (!object.GetComponentInParents<UILogin>()) return false;
+    return !LobbyConnector::IsUp() || NetworkManagerMMO::m_singleton->m_HasBeenDisconnected;
+}
 
 }  // namespace
 
@@ -29,6 +38,10 @@ Vec2 Reach(Journey& journey, const Target& target) {
         if (!Device::IsMobile()) Input::Post(InputEvent::MouseMove(*point));
 
         const SceneObject& object = target.Shown();
+        if (WaitsForLobby(object) && Time::Now() < giveUpOnControl) {
+            point.reset();
+            throw NotYet("the lobby link is down");
+        }
         const bool isInterface = bool(object.GetComponentInParents<Canvas>());
         if (!before || (isInterface && glm::distance(*before, *point) > kStillWithinPixels)) {
             throw NotYet("{} does not stand still", object.Path());
