@@ -4,7 +4,9 @@
 
 #include "engine/animation/feedback/FeedbackPlayer.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
+#include "hud/achievements/UIAchivement.h"
 #include "net/map/NetworkManagerMMO.h"
 #include "world/player/Player.h"
 
@@ -17,6 +19,7 @@ constexpr int kLargestTestNumber = 199;
 
 }  // namespace
 
+REGISTER_COMPONENT(UITestAchivement);
 REGISTER_COMPONENT(UITestBerserk);
 REGISTER_COMPONENT(UITestEndDungeon);
 REGISTER_COMPONENT(UITestItemReward);
@@ -24,6 +27,11 @@ REGISTER_COMPONENT(UITestNovaPoint);
 REGISTER_COMPONENT(UITestSpawnMoney);
 REGISTER_COMPONENT(UITestSpell);
 REGISTER_COMPONENT(UITestFloatingText);
+
+void UITestAchivement::TestUIAchiement() {
+    const auto toast = FindFirst<UIAchivement>();
+    if (toast && Utils::ClientLocalPlayer()) toast->StartPanel("Test");
+}
 
 void UITestBerserk::TestBersek() {
     if (const auto player = Utils::ClientLocalPlayer()) player->CmdTestBerserk();

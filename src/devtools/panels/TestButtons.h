@@ -8,6 +8,13 @@
 
 namespace ebrin {
 
+class UITestAchivement : public Component {
+public:
+    COMPONENT(UITestAchivement, Component)
+    HANDLERS(TestUIAchiement)
+    void TestUIAchiement();
+};
+
 class UITestBerserk : public Component {
 public:
     COMPONENT(UITestBerserk, Component)

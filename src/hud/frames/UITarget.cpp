@@ -12,6 +12,7 @@
 #include "foundation/geometry/Distances.h"
 #include "foundation/runtime/Objects.h"
 #include "hud/frames/FrameTexts.h"
+#include "hud/frames/ShownName.h"
 #include "hud/frames/UIHealthManaXP.h"
 #include "world/creatures/Monster.h"
 #include "world/player/Player.h"
@@ -73,9 +74,7 @@ void UITarget::TakeTarget(const Ref<Entity>& target) {
 
 void UITarget::ShowNames() {
     const Ref<Player> player = m_Target.As<Player>();
-    const Ref<Monster> monster = m_Target.As<Monster>();
-    const std::string translated = monster ? monster->m_MonsterName.Localised() : "";
-    m_NameTarget->SetText(translated.empty() ? m_Target->Name() : translated);
+    m_NameTarget->SetText(ShownName(*m_Target));
     m_NameGuild->SetText(player ? player->m_GuildName : m_Target->m_OwnerName);
 }
 

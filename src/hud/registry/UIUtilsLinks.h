@@ -48,10 +48,10 @@ public:
     Link<UIMenuSkills> m_SkillPanel;
 
     // Quests
-    OptionalLink<UIQuestsInProgress> m_QuestsPanel;
-    OptionalLink<UIQuestsFollow> m_UIQuestsFollow;
-    OptionalLink<UIAchievements> m_Achievements;
-    OptionalLink<UIMap> m_UIMap;
+    Link<UIQuestsInProgress> m_QuestsPanel;
+    Link<UIQuestsFollow> m_UIQuestsFollow;
+    Link<UIAchievements> m_Achievements;
+    Link<UIMap> m_UIMap;
 
     // Notices
     OptionalLink<UIHonorPopUp> m_UIHonorPopUp;
