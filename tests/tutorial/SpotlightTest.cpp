@@ -25,7 +25,7 @@ protected:
         }
     }
 
-    void Press(const char* name) { Click(Named<Button>(name)); }
+    void Press(const char* name) { Click(*Named(name)); }
 
     Ref<TutoUIManager> m_Spotlight;
     std::string m_Heard;

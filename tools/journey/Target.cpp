@@ -1,5 +1,7 @@
 #include "journey/Target.h"
 
+#include <cctype>
+
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 #include "journey/Sight.h"
@@ -63,7 +65,8 @@ Target::Target(Arguments& arguments) {
     const ComponentType* type = ComponentType::Find(std::get<std::string>(m_Path[0]));
     if (!type) throw std::runtime_error(m_Name + " does not begin with a component class");
     const std::string* field = m_Path.size() > 1 ? std::get_if<std::string>(&m_Path[1]) : nullptr;
-    if (field && std::ranges::count(type->m_Fields, *field, &FieldInfo::m_Name) == 0) {
+    const bool isObjectName = field && std::isupper(static_cast<unsigned char>(field->c_str()[0]));
+    if (field && !isObjectName && std::ranges::count(type->m_Fields, *field, &FieldInfo::m_Name) == 0) {
         throw std::runtime_error(fmt::format("{} lists no field {}", type->m_Name, *field));
     }
 }

@@ -37,7 +37,10 @@ ON_PROCESS_RESET(HelpTables::m_Current = {});
 
 const std::string& HelpText(Local language, const std::string& fr, const std::string& en, const std::string& es,
                             const std::string& pt) {
-    const std::string& chosen = language == Local::FR ? fr : language == Local::ES ? es : language == Local::PT ? pt : en;
+    const std::string& chosen = language == Local::FR   ? fr
+                                : language == Local::ES ? es
+                                : language == Local::PT ? pt
+                                                        : en;
     return chosen.empty() ? en : chosen;
 }
 

@@ -22,7 +22,8 @@ public:
         std::set<std::uint16_t> keys;
         for (const T& record : records) keys.insert(KeyOf(record));
         if (records.IsNull() || keys.size() < records.size()) {
-            Log::Error("A table of {} is refused: {}", T::kTypeName, records.IsNull() ? "it is null" : "a key is repeated");
+            Log::Error("A table of {} is refused: {}", T::kTypeName,
+                       records.IsNull() ? "it is null" : "a key is repeated");
             return false;
         }
         m_Records = records;
@@ -45,9 +46,11 @@ private:
 
 /// The help that the map server has sent. Each table stays, over logouts too, until the next of its kind comes.
 struct HelpTables {
-    HelpTable<ServerScriptableTutoTrigger, &ServerScriptableTutoTrigger::m_TriggerId> m_CacheServerScriptableTutoTrigger;
+    HelpTable<ServerScriptableTutoTrigger, &ServerScriptableTutoTrigger::m_TriggerId>
+        m_CacheServerScriptableTutoTrigger;
     HelpTable<ServerScriptableTutoFaq, &ServerScriptableTutoFaq::m_TutoFaqId> m_CacheServerScriptableTutoFaq;
-    HelpTable<ServerScriptableFaqCategory, &ServerScriptableFaqCategory::m_CategoryId> m_CacheServerScriptableFaqCategory;
+    HelpTable<ServerScriptableFaqCategory, &ServerScriptableFaqCategory::m_CategoryId>
+        m_CacheServerScriptableFaqCategory;
     HelpTable<ServerScriptableFaqArticle, &ServerScriptableFaqArticle::m_ArticleId> m_CacheServerScriptableFaqArticle;
     std::optional<ScriptableFaqCategoryTree> m_ScriptableFaqTree;
 

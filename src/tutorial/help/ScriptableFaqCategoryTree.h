@@ -22,7 +22,8 @@ struct ScriptableFaqCategoryTree {
     static void BuildTreeAt(std::int32_t categoryId);
 
     /// Null when it is not in that tree.
-    static const ScriptableFaqCategoryTree* FindCategoryIn(const ScriptableFaqCategoryTree& tree, std::int32_t categoryId);
+    static const ScriptableFaqCategoryTree* FindCategoryIn(const ScriptableFaqCategoryTree& tree,
+                                                           std::int32_t categoryId);
 };
 
 }  // namespace ebrin

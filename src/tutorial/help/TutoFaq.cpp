@@ -50,7 +50,7 @@ void ScanForTarget(eTutoTriggerType type, const Ref<Target>& target) {
 }
 
 const Subscription kLevelHints =
-    WorldNotices::m_PlayerLevelChanged.Subscribe([](const auto& player) { OnPlayerLevelUp(player); });
+    WorldNotices::m_PlayerLevelChanged.Subscribe([](const Ref<Player>& player) { OnPlayerLevelUp(*player); });
 
 }  // namespace
 

@@ -38,7 +38,8 @@ bool IsTutorialActive() {
 
 REGISTER_COMPONENT(UIFaq);
 
-void UIFaq::ShowCarbonerPopupWithText(const std::string& title, const std::string& text, std::function<void()> onClose) {
+void UIFaq::ShowCarbonerPopupWithText(const std::string& title, const std::string& text,
+                                      std::function<void()> onClose) {
     Open(std::move(onClose));
     m_ArticleTitle->SetText(title);
     m_ArticleContent->SetText(text);
@@ -92,7 +93,8 @@ void UIFaq::SetCategoryContent(std::int32_t categoryId) {
     if (node->m_Parent.m_CategoryId != 0) DisplayAndSetBackArrow(node->m_Parent.m_CategoryId);
     for (const ScriptableFaqCategoryTree& child : node->m_Categories) {
         const ServerScriptableFaqCategory& category = child.m_Category;
-        const auto& name = HelpText(Language(), category.m_NameFr, category.m_NameEn, category.m_NameEs, category.m_NamePt);
+        const auto& name =
+            HelpText(Language(), category.m_NameFr, category.m_NameEn, category.m_NameEs, category.m_NamePt);
         AddEntry(m_CategoryItem, name).m_CategoryId = category.m_CategoryId;
     }
     for (const ServerScriptableFaqArticle& article : node->m_Articles) {

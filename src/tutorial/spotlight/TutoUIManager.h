@@ -30,7 +30,9 @@ public:
     /// Has the player press each of the elements in turn, and then calls `callback`, which may be empty.
     /// False when the first cannot be spotlit; the callback then never runs.
     bool TriggerTutoUIPart(const std::vector<std::int32_t>& ids, Callback callback);
-    bool TriggerTutoUIPart(std::int32_t id, Callback callback) { return TriggerTutoUIPart(std::vector{id}, std::move(callback)); }
+    bool TriggerTutoUIPart(std::int32_t id, Callback callback) {
+        return TriggerTutoUIPart(std::vector{id}, std::move(callback));
+    }
 
     /// False, with nothing changed, for an unknown element and for one without an active button.
     bool LaunchTuto(std::int32_t id);

@@ -55,9 +55,8 @@ void Levels::GiveExperience(Player& player, std::uint32_t amount) {
     track.m_Level = player.m_Level;
     player.Experiences().Set(index, track);
 
-    if (!player.ConnectionToClient()) return;
-    player.TargetShowDamagePopup(eDamageType::Experience, static_cast<std::int32_t>(amount));
-    if (player.m_Level != oldLevel) player.m_Caracteristics.UpdateToPlayer(player);
+    // No number is sent for experience: the client would show it as a wound.
+    if (player.ConnectionToClient() && player.m_Level != oldLevel) player.m_Caracteristics.UpdateToPlayer(player);
 }
 
 }  // namespace ebrin::sandbox

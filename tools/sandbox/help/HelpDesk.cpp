@@ -44,7 +44,8 @@ class HelpDesk : public Topic {
 public:
     explicit HelpDesk(Sandbox& sandbox) {
         MapServer& maps = sandbox.Get<MapServer>();
-        maps.On(&Player::CmdSendLanguage, [](Player& player, std::uint8_t language) { player.TargetSendLangToFaq(language); });
+        maps.On(&Player::CmdSendLanguage,
+                [](Player& player, std::uint8_t language) { player.TargetSendLangToFaq(language); });
         maps.On(&Player::CmdLocalPlayerIsInit, [](Player& player) {
             player.TargetSendTutoTrigger(kHintTriggers);
             player.TargetSendFaqCategories(kHelpCategories);
