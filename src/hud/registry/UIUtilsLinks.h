@@ -69,9 +69,9 @@ public:
     OptionalRef<SceneObject> m_FriendActionPanel;
 
     // Shops
-    OptionalRef<SceneObject> m_StorePanel;
-    OptionalRef<SceneObject> m_SalePanel;
-    OptionalLink<UIBoutique> m_UIBoutique;
+    Ref<SceneObject> m_StorePanel;
+    Ref<SceneObject> m_SalePanel;
+    Link<UIBoutique> m_UIBoutique;
 
     // Support
     OptionalRef<SceneObject> m_BugPanel;
