@@ -2,11 +2,16 @@
 
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Text.h"
+#include "world/WorldNotices.h"
 #include "world/player/Player.h"
 
 namespace ebrin {
 
 REGISTER_COMPONENT(UICurrenciesPlugin);
+
+void UICurrenciesPlugin::OnCreate() {
+    WorldNotices::m_CurrenciesChanged.Connect(this, &UICurrenciesPlugin::UpdateCurrencies);
+}
 
 void UICurrenciesPlugin::UpdateCurrencies() {
     const Ref<Player> player = Utils::ClientLocalPlayer();

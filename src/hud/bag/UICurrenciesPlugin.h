@@ -6,13 +6,14 @@ namespace ebrin {
 
 class Text;
 
-/// The player's crystal coins and honour, as they were when it was last enabled.
+/// The player's crystal coins and honour.
 class UICurrenciesPlugin : public Component {
 public:
     COMPONENT(UICurrenciesPlugin, Component, m_CrystalCoin, m_HonorPoint)
 
     void UpdateCurrencies();
 
+    void OnCreate() override;
     void OnEnable() override { UpdateCurrencies(); }
 
 private:

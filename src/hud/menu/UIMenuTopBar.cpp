@@ -32,10 +32,7 @@ void UIMenuTopBar::OnUpdate() {
 }
 
 void UIMenuTopBar::FocusOn(eMenuType menu) {
-    // The boutique takes the whole menu with it when it hides.
-    const bool wasOpen = m_FullMenuPanel->m_Panel->IsActive();
     HideAllPanel();
-    if (wasOpen) m_FullMenuPanel->Show();
     m_Menu->m_SideBar->HideSideBarDirect(m_SideMenuPanel);
 
     const auto tab = std::ranges::find(m_ButtonsAndSubMenu, menu, &ButtonAndSubMenu::m_MenuType);

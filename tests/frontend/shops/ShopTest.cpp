@@ -50,10 +50,10 @@ TEST_F(ShopTest, MinusFromOneGoesToTheMostThatCanBePaidFor) {
         ItemShop m_Ware;
         const char* m_Amount;
         Commands m_Sent;
-    } cases[] = {{Ware(10), "x10", {"CmdNpcBuyItem 00 14"}},
-                 {Ware(0), "x99", {"CmdNpcBuyItem 00 c6"}},
+    } cases[] = {{Ware(10), "x10", {"CmdNpcBuyItem 0014"}},
+                 {Ware(0), "x99", {"CmdNpcBuyItem 00c6"}},
                  {Ware(106), "x0", {}},
-                 {Ware(2, {eCurrencyType::Item, 30}), "x3", {"CmdNpcBuyItem 00 06"}},
+                 {Ware(2, {eCurrencyType::Item, 30}), "x3", {"CmdNpcBuyItem 0006"}},
                  {Ware(1, {eCurrencyType::Currency, 4000}), "x0", {}}};
     for (const auto& [ware, amount, sent] : cases) {
         Open({ware});
@@ -94,7 +94,7 @@ TEST_F(ShopTest, NeverSellsWhatTheSummaryDidNotShow) {
     EXPECT_FALSE(Named("deal")->IsActive());
 
     Shop().SubAmount();
-    EXPECT_EQ(Deal(), Commands{"CmdNpcSellItem 02 0a"});
+    EXPECT_EQ(Deal(), Commands{"CmdNpcSellItem 020a"});
     Shop().AddAmount();
     EXPECT_EQ(TextOf("m_AmountText"), "x1");
 

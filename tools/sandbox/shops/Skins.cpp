@@ -9,7 +9,8 @@ namespace {
 
 /// Gold is paid in crystal coins, and coins in Tovra coins.
 bool BuySkin(Player& player, const ClientSpriteSkin& skin) {
-    if (player.m_Level < skin.m_ConditionLevel || !player.HasEnoughtCurrency(eCurrency::CrystalCoin, skin.m_PriceGold) ||
+    if (player.m_Level < skin.m_ConditionLevel ||
+        !player.HasEnoughtCurrency(eCurrency::CrystalCoin, skin.m_PriceGold) ||
         !player.HasEnoughtCurrency(eCurrency::TovraCoin, skin.m_PriceCoins)) {
         return false;
     }
