@@ -144,5 +144,37 @@ TEST_F(QuestWindowsTest, TheClosedMapKeepsIconsAndPartyAndItsZoomHasLimits) {
     EXPECT_EQ(map.m_CameraMap->OrthographicSize(), 60);
 }
 
+TEST_F(QuestWindowsTest, TheMapAnswersToArrowsDragsTheWheelAndPinches) {
+    Start({});
+    UIMap& map = *UIUtils::m_UIMap;
+    map.Show();
+    RunFrames(2);
+    const auto part = [&](const char* name) -> SceneObject& { return *map.Object().FindDescendant(name); };
+    const CameraMMO2DMap& camera = map.CameraMotion();
+    const Vec2 middle = CenterOf(part("view"));
+
+    PressAt(CenterOf(part("up")));
+    RunFrames(2);
+    Release();
+    EXPECT_GE(camera.m_Destination.y, 3);
+    Click(part("recenter"));
+    EXPECT_FALSE(camera.m_DontFollow);
+
+    PressAt(middle);
+    Send({InputEvent::MouseMove(middle + Vec2(40, 0))});
+    RunFrames(1);
+    EXPECT_EQ(camera.m_Destination.x, -20);
+    Release();
+
+    Send({InputEvent::Wheel({0, 1})});
+    EXPECT_EQ(map.m_CameraMap->OrthographicSize(), 80);
+
+    Send({InputEvent::FingerDown(0, middle - Vec2(100, 0)), InputEvent::FingerDown(1, middle + Vec2(100, 0))});
+    Send({InputEvent::FingerMove(0, middle - Vec2(98, 0)), InputEvent::FingerMove(1, middle + Vec2(98, 0))});
+    EXPECT_EQ(map.m_CameraMap->OrthographicSize(), 100);
+    Send({InputEvent::FingerMove(0, middle - Vec2(50, 0))});
+    EXPECT_EQ(map.m_CameraMap->OrthographicSize(), 100);
+}
+
 }  // namespace
 }  // namespace ebrin
