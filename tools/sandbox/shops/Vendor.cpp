@@ -1,8 +1,9 @@
 #include "foundation/records/Prices.h"
-#include "sandbox/creatures/Creatures.h"
+#include "sandbox/creatures/Species.h"
 #include "sandbox/items/Inventory.h"
 #include "sandbox/items/ItemTable.h"
 #include "sandbox/map/MapServer.h"
+#include "sandbox/quests/Dialogues.h"
 #include "sandbox/shops/Purse.h"
 #include "world/player/Player.h"
 
@@ -85,12 +86,12 @@ void SellItem(Player& player, std::int32_t index, std::int32_t amount) {
 class Vendor : public Topic {
 public:
     explicit Vendor(Sandbox& sandbox) {
-        MapServer& maps = sandbox.Get<MapServer>();
-        maps.On(&Player::CmdSpeakToNPC, [](Player& player, std::uint32_t netId) {
-            const Ref<Entity> npc = Utils::GetEntityWithNetID(netId);
-            if (!npc || Creatures::SpeciesOf(*npc) != Species::Merchant) return;
-            player.TargetSendShop(kShopId, netId, Wares(), Offers(player));
+        sandbox.Get<Dialogues>().OnTalk(Species::Merchant, [](Dialogue& dialogue) {
+            Player& player = dialogue.m_Player;
+            player.TargetSendShop(kShopId, dialogue.m_Speaker.NetId(), Wares(), Offers(player));
+            dialogue.m_Pages.clear();
         });
+        MapServer& maps = sandbox.Get<MapServer>();
         maps.On(&Player::CmdNpcBuyItem, &BuyWare);
         maps.On(&Player::CmdNpcSellItem, &SellItem);
     }
