@@ -28,17 +28,6 @@ std::vector<std::uint32_t> BodyPartsOf(std::uint32_t skinId, bool custom) {
     return skinId < kPlain.size() ? (custom ? kCustom : kPlain)[skinId] : Ids();
 }
 
-int IndexOfPart(const Player& player, BodyPartIndex category) {
-    return player.m_BodyPartList.FindIndex([=](const BodyPart& part) { return part.m_Category == category; });
-}
-
-/// False when the player has no part of that category.
-bool ReplacePart(Player& player, const BodyPart& part) {
-    const int index = IndexOfPart(player, part.m_Category);
-    if (index >= 0) player.m_BodyPartList.Set(index, part);
-    return index >= 0;
-}
-
 std::string DisplayKey(const std::string& characterName, eEquipmentIndex piece) {
     return std::string(piece == eEquipmentIndex::Head ? Constants::DISPLAY_HELMET : Constants::DISPLAY_CLOAK) + "|" +
            characterName;
@@ -48,6 +37,16 @@ std::string DisplayKey(const std::string& characterName, eEquipmentIndex piece) 
 
 bool Utils::m_BypassCharCustom = true;
 ON_PROCESS_RESET(Utils::m_BypassCharCustom = true);
+
+int Utils::IndexOfPart(const Player& player, BodyPartIndex category) {
+    return player.m_BodyPartList.FindIndex([=](const BodyPart& part) { return part.m_Category == category; });
+}
+
+bool Utils::ReplacePart(Player& player, const BodyPart& part) {
+    const int index = IndexOfPart(player, part.m_Category);
+    if (index >= 0) player.m_BodyPartList.Set(index, part);
+    return index >= 0;
+}
 
 void Utils::SetPlayerSkin(Player& player, std::uint32_t skinId) {
     using enum BodyPartIndex;
@@ -69,6 +68,10 @@ void Utils::SetPlayerSkin(Player& player, std::uint32_t skinId) {
 void Utils::SetDisplayPlayerPref(const std::string& characterName, bool display, eEquipmentIndex piece) {
     if (piece != eEquipmentIndex::Head && piece != eEquipmentIndex::Cloack) return;
     Preferences::SetString(DisplayKey(characterName, piece), characterName + (display ? "|True" : "|False"));
+}
+
+bool Utils::HasDisplayPlayerPref(const std::string& characterName, eEquipmentIndex piece) {
+    return Preferences::HasKey(DisplayKey(characterName, piece));
 }
 
 std::pair<bool, std::int64_t> Utils::GetDisplayPlayerPref(const std::string& characterName, eEquipmentIndex piece) {

@@ -40,7 +40,7 @@ void UICharacterCreation::ValidateCreation() {
     CharacterCreateMsg request{.m_Name = m_NameInput->GetText()};
     if (!m_BypassCharCreation) {
         request.m_PhysicalCharacteristic = m_ChosenLook;
-        request.m_PhysicalCharacteristic.m_Race = static_cast<std::uint8_t>(m_Race);
+        if (m_Race != eRace::MAX) request.m_PhysicalCharacteristic.m_Race = static_cast<std::uint8_t>(m_Race);
     }
     LobbyConnector::Send(request);
     CallAfter(kCreationSeconds, [this] { EnableButton(); });

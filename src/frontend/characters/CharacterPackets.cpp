@@ -1,4 +1,8 @@
+#include <algorithm>
+
 #include "frontend/characters/UICharacterCreation.h"
+#include "frontend/hairdresser/UIBuyedFeedback.h"
+#include "frontend/hairdresser/UIUnlockAppearencePopup.h"
 
 namespace ebrin {
 
@@ -25,20 +29,26 @@ void UICharacterCreation::OnBaseEquipment(const SendBaseEquipements& packet) {
 }
 
 void UICharacterCreation::OnHairdresserContent(const HairdresserContentDelivery& packet) {
+    SetCustomisationElements(packet);
     if (!packet.m_IsRefresh && SetCreationMode(static_cast<eCreationMode>(packet.m_CreationMode))) Show();
 }
 
-void UICharacterCreation::OnHairdresserValidation() {
-    if (m_DummyPlayers.front()) Hide();
-}
-
 void UICharacterCreation::OnBuyResponse(const ResponseBuyShopClient& packet) {
-    if (packet.m_BuyOpStatus == eBuyOpStatus::Success)
-        m_OnlyLobbyWhenNotServerConnectedTovraCoinAmount = packet.m_RemainingTovraCoinAmount;
+    Choices choices = GetAllCustomElements();
+    std::erase_if(choices, [&](const ICustomisationElement* choice) {
+        return std::ranges::count(packet.m_BuyedInfo, choice->GetShopId(), &ShopOrder::first) == 0;
+    });
+    const bool success = packet.m_BuyOpStatus == eBuyOpStatus::Success;
+    m_UIUnlockAppearencePopup->Hide();
+    m_UIBuyedFeedback->SetDataAndShow(choices, success, static_cast<eClientStrings>(packet.m_ClientTraductionKey));
+
+    if (success) m_OnlyLobbyWhenNotServerConnectedTovraCoinAmount = packet.m_RemainingTovraCoinAmount;
+    SetTovraCoins(packet.m_RemainingTovraCoinAmount);
 }
 
 void UICharacterCreation::OnTovraCoinAmount(const TovraCoinAmountResponseClient& packet) {
     m_OnlyLobbyWhenNotServerConnectedTovraCoinAmount = packet.m_Error ? 0 : packet.m_TovraCoinAmount;
+    SetTovraCoins(packet.m_TovraCoinAmount);
 }
 
 }  // namespace ebrin

@@ -4,6 +4,7 @@
 #include "appearance/player/PlayerSkin.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
@@ -12,6 +13,10 @@
 #include "frontend/characters/Previews.h"
 #include "frontend/characters/UICharacterSlot.h"
 #include "frontend/characters/UICharacterViewer.h"
+#include "frontend/hairdresser/UIBuyedFeedback.h"
+#include "frontend/hairdresser/UIChooseRace.h"
+#include "frontend/hairdresser/UICustomElement.h"
+#include "frontend/hairdresser/UIUnlockAppearencePopup.h"
 #include "net/lobby/LobbyConnector.h"
 #include "net/lobby/LobbyNetworkManager.h"
 #include "net/lobby/packets/ClientToLobby.h"
@@ -52,6 +57,8 @@ void UICharacterCreation::Show() {
 void UICharacterCreation::Hide() {
     m_Panel->SetActive(false);
     CloseDeleteCharacterModal();
+    m_UIUnlockAppearencePopup->Hide();
+    m_UIBuyedFeedback->Hide();
     CleanDummyPlayers();
     CleanInitializators();
     m_IsHairdresserActive = false;
@@ -67,9 +74,11 @@ void UICharacterCreation::DisableButton() {
 }
 
 void UICharacterCreation::EnterPlainCreation() {
+    if (!IsPlainCreation()) m_ChosenLook = {};
     m_CreationMode = eCreationMode::CharacterCreation;
     m_IsHairdresserActive = false;
     m_EnterButton->m_OnClick.SetListener(this, &UICharacterCreation::ValidateCreation);
+    ArrangeStepPanels();
 }
 
 bool UICharacterCreation::SetCreationMode(eCreationMode mode) {
@@ -79,7 +88,11 @@ bool UICharacterCreation::SetCreationMode(eCreationMode mode) {
         m_CreationMode = mode;
         m_IsHairdresserActive = true;
         m_Race = static_cast<eRace>(player->m_Characteristic.m_Race);
-        m_EnterButton->m_OnClick.DisconnectAll();
+        m_EnterButton->m_OnClick.SetListener(this, &UICharacterCreation::ValideHairdresser);
+        // A visit that is still open gives way to this one.
+        CleanDummyPlayers();
+        CleanInitializators();
+        ArrangeStepPanels();
     } else {
         Log::Warning("The hairdresser cannot open without a player in the world");
         return false;
@@ -90,13 +103,12 @@ bool UICharacterCreation::SetCreationMode(eCreationMode mode) {
 
 void UICharacterCreation::NextStep() {
     if (m_CreationStep == eCharCreationStep::Customisation) {
+        if (OfferLockedChoices()) return;
         m_CreationStep = eCharCreationStep::ChooseName;
     } else if (m_CreationStep == eCharCreationStep::ChooseRace && m_CanGoToNextStep) {
         m_CreationStep = eCharCreationStep::Customisation;
-        if (const Ref<Player> preview = m_DummyPlayers.front()) {
-            Utils::SetPlayerSkin(*preview, preview->m_Characteristic.m_Race);
-            preview->RefreshForDummyPlayer();
-        }
+        RedrawFirstPreview();
+        SetFirstTab();
     }
     m_CanGoToNextStep = false;
 }
@@ -107,6 +119,8 @@ void UICharacterCreation::PreviousStep() {
     if (m_CreationStep == ChooseName) {
         m_CreationStep = m_BypassCharCustom ? ChooseRace : Customisation;
         m_IsNameDummyPlayerInit = false;
+        // The name step has replaced the preview of the first card.
+        m_IsRacePanelInit = false;
     } else if (m_CreationStep == Customisation || m_CreationStep == ChooseRace) {
         m_CreationStep = m_CreationStep == Customisation ? ChooseRace : Selection;
         CleanDummyPlayers();
@@ -145,18 +159,30 @@ void UICharacterCreation::UpdateRaceStep() {
             RequestHairdresserContent{.m_CharacterId = kNewCharacter, .m_CreationMode = ToUnderlying(m_CreationMode)});
     }
     ShowStepPanel(m_RacePanel);
+    InitRacesPanel();
+    if (HasCreationMode(eCreationMode::CharacterRaceModification)) InitHairDresserRacePanel();
     m_CanGoToNextStep = m_Race != eRace::MAX;
     m_NextButton->SetInteractable(m_CanGoToNextStep);
 }
 
 void UICharacterCreation::UpdateCustomisationStep() {
-    ShowStepPanel(m_CharCustomPanel);
-    if (m_BypassCharCustom && !m_IsHairdresserActive) m_CreationStep = eCharCreationStep::ChooseName;
+    if (!HasCreationMode(eCreationMode::CharacterCreation)) {
+        InitHairDresserCustomPanel();
+    } else if (!m_IsBuyButtonInit) {
+        InitDummyPlayerCustomisation();
+        InitCustomPanel();
+    }
+    m_UICharacterCustomViewer->SetPlayerForCharacterCreation(m_DummyPlayers.front());
+    if (m_BypassCharCustom && !m_IsHairdresserActive) {
+        m_CreationStep = eCharCreationStep::ChooseName;
+    } else {
+        ShowStepPanel(m_CharCustomPanel);
+    }
 }
 
 void UICharacterCreation::UpdateNameStep() {
     ShowStepPanel(m_CharNamePanel);
-    if (HasCreationMode(eCreationMode::CharacterCreation)) InitNameDummyPlayer();
+    HasCreationMode(eCreationMode::CharacterCreation) ? InitNameDummyPlayer() : InitHairDresserNamePanel();
 }
 
 Ref<Player> UICharacterCreation::MakePreview() {
@@ -170,6 +196,8 @@ void UICharacterCreation::CleanDummyPlayers() {
 }
 
 void UICharacterCreation::CleanInitializators() {
+    m_IsRacePanelInit = m_IsCustomDummyPlayerInit = m_IsBuyButtonInit = false;
+    m_IsHairdresserRacePanelInit = m_IsHairdresserNamePanelInit = false;
     m_IsNameDummyPlayerInit = false;
     EnablePlayAndDeleteButtons();
 }

@@ -6,18 +6,40 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/text/GossipText.h"
+#include "frontend/hairdresser/CustomisationElements.h"
 #include "net/lobby/LobbyWindows.h"
 
 namespace ebrin {
 
 class Button;
+class Image;
 class InputField;
 class Player;
 class Text;
+class UIBuyedFeedback;
 class UICharacterSlot;
 class UICharacterViewer;
+class UIChooseRace;
+class UICustomElement;
+class UIUnlockAppearencePopup;
 
 enum class eCharCreationStep : std::int32_t { ChooseRace, Customisation, ChooseName, Selection, Finish, None };
+enum class eCharCustomTab : std::int32_t { Face, Hair, SwapColorFur, SwapColorHair, None };
+
+/// The widgets of one tab of the customisation step.
+struct CustomTabPage {
+    Ref<SceneObject> m_TabButton;
+    Ref<SceneObject> m_OpenMark;
+    Ref<SceneObject> m_Panel;
+    Ref<SceneObject> m_Content;
+    /// Holds the price and the button, for a choice that is locked.
+    Ref<SceneObject> m_BuyAppearance;
+    Ref<Text> m_Price;
+    Ref<Button> m_BuyButton;
+    /// Its layer of the mirror.
+    Ref<Image> m_Worn;
+    FIELDS(CustomTabPage, m_TabButton, m_OpenMark, m_Panel, m_Content, m_BuyAppearance, m_Price, m_BuyButton, m_Worn)
+};
 
 /// The window that selects and creates characters after the login, and serves as the hairdresser in the world.
 /// The lobby's packets and its buttons set the step; each frame shows the step that is set.
@@ -28,9 +50,16 @@ public:
               m_EnterButton, m_NameInputField, m_NameInput, m_NameCharacterViewer, m_UnlockSlotsIndex,
               m_MaxCharacterSlot, m_MaxDisplayed, m_CharacterSlotContainer, m_CharacterSlotPrefab, m_LeftCarouselArrow,
               m_RightCarouselArrow, m_PlayButton, m_DeleteButton, m_DeleteCharacterModal, m_LockingBackground,
-              m_DeleteInputField, m_DeleteChacterName)
+              m_DeleteInputField, m_DeleteChacterName, m_UIChooseRaces, m_UICharacterRaceViewers, m_RaceChoices,
+              m_FaceCustomElements, m_HairCustomElements, m_SwapColorFurElements, m_SwapColorHairElements, m_TabPages,
+              m_CustomElementPrefab, m_UICharacterCustomViewer, m_ValidateCustomizationButton, m_CharRaceTitle,
+              m_CharCustomTitle, m_CharNameTitle, m_CharRaceStepChooser, m_CharRaceValidation, m_CharRaceStepBack,
+              m_CharCustomStepChooser, m_HairdresserStepToNameChooser, m_HairDresserStepToRaceChooser,
+              m_CharNameStepChoose, m_NameValidationButton, m_LeaveButton, m_TextTovraCoins, m_PlayerTovraCoinAmount,
+              m_UIUnlockAppearencePopup, m_UIBuyedFeedback)
     HANDLERS(Hide, NextStep, PreviousStep, CreateNewCharacter, EnterInGame, DeleteCharacter, ValidateCharacterDelete,
-             CloseDeleteCharacterModal, ViewLeft, ViewRight)
+             CloseDeleteCharacterModal, ViewLeft, ViewRight, ChooseFox, ChooseHuman, ChooseLizard, ChoosePig, ChooseCat,
+             SetTabToFace, SetTabToHair, SetTabToSwapColorFur, SetTabToSwapColorHair, ValidateRace, ValideHairdresser)
 
     // The window and its steps (UICharacterCreation.cpp)
 
@@ -61,7 +90,6 @@ public:
     void OnCreateCharacter(const CharactersCreationMsg& packet) override;
     void OnBaseEquipment(const SendBaseEquipements& packet) override;
     void OnHairdresserContent(const HairdresserContentDelivery& packet) override;
-    void OnHairdresserValidation() override;
     void OnBuyResponse(const ResponseBuyShopClient& packet) override;
     void OnTovraCoinAmount(const TovraCoinAmountResponseClient& packet) override;
 
@@ -79,6 +107,32 @@ public:
     void CloseDeleteCharacterModal();
     void ViewLeft();
     void ViewRight();
+
+    // The race step (CharacterRaces.cpp)
+
+    void ChooseFox() { SelectRace(eRace::Fox); }
+    void ChooseHuman() { SelectRace(eRace::Human); }
+    void ChooseLizard() { SelectRace(eRace::Lezard); }
+    void ChoosePig() { SelectRace(eRace::Pig); }
+    void ChooseCat() { SelectRace(eRace::Cat); }
+
+    // The customisation step (CharacterCustomisation.cpp)
+
+    /// Nothing happens for a tab that this visit does not cover.
+    void SetTab(eCharCustomTab tab);
+    void SetTabToFace() { SetTab(eCharCustomTab::Face); }
+    void SetTabToHair() { SetTab(eCharCustomTab::Hair); }
+    void SetTabToSwapColorFur() { SetTab(eCharCustomTab::SwapColorFur); }
+    void SetTabToSwapColorHair() { SetTab(eCharCustomTab::SwapColorHair); }
+    void RefreshCurrentTab() { SetTab(m_ActiveCustomTab); }
+
+    // The hairdresser (CharacterHairdresser.cpp)
+
+    /// For a visit that has no customisation step.
+    void ValidateRace();
+    void ValideHairdresser();
+    void OnHairdresserValidation() override;
+    void SetTovraCoins(std::int64_t balance);
 
 private:
     static constexpr int kPreviewCount = 5;
@@ -164,6 +218,90 @@ private:
     int m_SelectedCharIndex = -1;
     int m_CurrentCarouselIndex = 0;
     bool m_SelectionNeedRefresh = true;
+
+    // The race step
+
+    void InitRacesPanel();
+    void InitDummyRacePlayer(eRace race, std::size_t position);
+    void SelectRace(eRace race);
+    void RedrawFirstPreview();
+
+    std::vector<Ref<UIChooseRace>> m_UIChooseRaces;
+    std::array<Ref<UICharacterViewer>, kPreviewCount> m_UICharacterRaceViewers;
+    bool m_IsRacePanelInit = false;
+
+    // The choices of appearance (CharacterChoices.cpp)
+
+    /// Those of the chosen race, or else of the local player's. Throws when that is no race.
+    const RaceChoices& PossibleVisuals();
+    Choices ChoicesOf(eCharCustomTab tab);
+    /// Null for the race's own look.
+    const ICustomisationElement* ChoiceIn(const PhysicalCharacteristic& look, eCharCustomTab tab);
+    /// Those that can be locked, which the hair colours cannot.
+    Choices GetAllCustomElements();
+    void SetCustomisationElements(const HairdresserContentDelivery& offers);
+    LockedAppearences GetLockedAppearences();
+    bool CheckIfAppearanceUnlock();
+
+    std::vector<RaceChoices> m_RaceChoices = RaceChoices::Defaults();
+    std::vector<FaceCustomElement> m_FaceCustomElements;
+    std::vector<HairCustomElement> m_HairCustomElements;
+    std::vector<SwapColorElement> m_SwapColorFurElements;
+    std::vector<SwapColorElement> m_SwapColorHairElements;
+
+    // The customisation step
+
+    void InitDummyPlayerCustomisation();
+    void InitCustomPanel();
+    /// All but the hair colour.
+    void ForgetChosenLook();
+    bool MayOpen(eCharCustomTab tab) const;
+    void SetFirstTab();
+    void SetTabContent(eCharCustomTab tab);
+    void Choose(eCharCustomTab tab, const ICustomisationElement& choice);
+    void ShowWornChoices();
+    const CustomTabPage& PageOf(eCharCustomTab tab) const { return m_TabPages.at(static_cast<std::size_t>(tab)); }
+
+    std::array<CustomTabPage, static_cast<std::size_t>(eCharCustomTab::None)> m_TabPages;
+    Ref<UICustomElement> m_CustomElementPrefab;
+    Ref<UICharacterViewer> m_UICharacterCustomViewer;
+    Ref<Button> m_ValidateCustomizationButton;
+    eCharCustomTab m_ActiveCustomTab = eCharCustomTab::Face;
+    bool m_IsCustomDummyPlayerInit = false;
+    bool m_IsBuyButtonInit = false;
+
+    // The hairdresser
+
+    /// Gives the steps the titles and the buttons of the mode.
+    void ArrangeStepPanels();
+    void InitHairDresserRacePanel();
+    void InitHairDresserCustomPanel();
+    void InitHairDresserNamePanel();
+    void SetHairDresserPlayerForCustomisation();
+    void TakePlayersLook(Player& preview);
+    /// Opens the unlock popup. False when nothing that is chosen is locked.
+    bool OfferLockedChoices();
+
+    Ref<Text> m_CharRaceTitle;
+    Ref<Text> m_CharCustomTitle;
+    Ref<Text> m_CharNameTitle;
+    Ref<SceneObject> m_CharRaceStepChooser;
+    Ref<SceneObject> m_CharRaceValidation;
+    Ref<SceneObject> m_CharRaceStepBack;
+    Ref<SceneObject> m_CharCustomStepChooser;
+    Ref<SceneObject> m_HairdresserStepToNameChooser;
+    Ref<SceneObject> m_HairDresserStepToRaceChooser;
+    Ref<SceneObject> m_CharNameStepChoose;
+    Ref<SceneObject> m_NameValidationButton;
+    Ref<SceneObject> m_LeaveButton;
+    Ref<SceneObject> m_TextTovraCoins;
+    Ref<Text> m_PlayerTovraCoinAmount;
+    Ref<UIUnlockAppearencePopup> m_UIUnlockAppearencePopup;
+    Ref<UIBuyedFeedback> m_UIBuyedFeedback;
+    /// The name in the request that the lobby has yet to accept.
+    std::string m_NewName;
+    bool m_IsHairdresserRacePanelInit = false;
+    bool m_IsHairdresserNamePanelInit = false;
 };
 
 }  // namespace ebrin

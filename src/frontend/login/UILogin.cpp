@@ -17,6 +17,8 @@
 #include "foundation/scenes/LoadingScreen.h"
 #include "foundation/text/Language.h"
 #include "frontend/language/UILanguage.h"
+#include "frontend/login/UIMessageNew.h"
+#include "frontend/login/UIRegister.h"
 #include "hud/registry/UIUtils.h"
 #include "net/lobby/LobbyConnector.h"
 #include "net/lobby/LobbyNetworkManager.h"
@@ -43,6 +45,7 @@ REGISTER_COMPONENT(UILogin);
 void UILogin::OnCreate() {
     LobbyWindows::m_Login.Set(this);
     buttonLogin->m_OnClick.SetListener(this, &UILogin::LoginWithTypedAccount);
+    PrepareExternalSignIn();
 }
 
 void UILogin::OnStart() {
@@ -53,6 +56,7 @@ void UILogin::OnStart() {
     if (m_Language) m_Language->ShowClientLanguage();
     m_StandaloneMode->SetActive(!Device::IsMobile());
     m_DebugContainer->SetActive(Device::RunningPlatform() != DevicePlatform::Android);
+    GetNews();
 }
 
 void UILogin::RestoreAccount() {
@@ -89,6 +93,7 @@ void UILogin::ShowLinkState() {
 }
 
 void UILogin::HandleKeys() {
+    if (UIUtils::m_UIRegister && UIUtils::m_UIRegister->m_Panel->IsActive()) return;
     if (Input::GetKeyDown(KeyCode::Tab)) {
         if (accountInput->IsFocused()) {
             passwordInput->Focus();

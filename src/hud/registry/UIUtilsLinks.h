@@ -74,7 +74,7 @@ public:
     Link<UIBoutique> m_UIBoutique;
 
     // Support
-    OptionalRef<SceneObject> m_BugPanel;
+    Ref<SceneObject> m_BugPanel;
 
     // Tutorials
     OptionalLink<TutoNewPlayer> m_TutoNewPlayer;

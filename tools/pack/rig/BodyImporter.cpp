@@ -36,10 +36,14 @@ std::string TakeAttribute(RigExtra& extra, const std::string& name) {
     return std::move(attribute.mapped());
 }
 
+RigPainter::BoneFilter BonesNamed(std::vector<std::string_view> names) {
+    return [names](const RigBone& bone) { return std::ranges::find(names, bone.m_Name) != names.end(); };
+}
+
 CompressedPlayerTexture DrawTexture(const Rig& rig, const std::vector<std::string_view>& bones,
                                     const std::string& facing) {
     const RigPainter painter(rig, rig.m_Settings);
-    const auto isShown = [&](const RigBone& bone) { return std::ranges::find(bones, bone.m_Name) != bones.end(); };
+    const RigPainter::BoneFilter isShown = BonesNamed(bones);
 
     std::map<RigPainter::Drawing, CompressedPlayerTextureQuad> painted;
     CompressedPlayerTexture texture;
@@ -61,6 +65,8 @@ void ImportBody(Import& import) {
         const std::string id = TakeAttribute(categories, "id");
         BodyPartTemplate part;
         part.SetName(TakeAttribute(categories, "name"));
+        if (const auto icon = categories.extract("icon"))
+            AddRigIcon(import, rig, "icons/looks/" + id, BonesNamed(Words(icon.mapped())));
 
         Json names;
         for (const auto& [category, bones] : categories) {

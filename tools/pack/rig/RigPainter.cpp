@@ -116,14 +116,14 @@ void RigPainter::AddSprite(Import& import, std::string path, const Drawing& draw
     import.Add(painted->second);
 }
 
-void AddRigIcon(Import& import, const Rig& rig, std::string path) {
+void AddRigIcon(Import& import, const Rig& rig, std::string path, const RigPainter::BoneFilter& isShown) {
     Settings settings = rig.m_Settings;
     settings.Set("viewBox", settings.Text("iconBox"));
     settings.Set("scale", settings.Text("iconScale"));
     RigPainter painter(rig, settings);
 
     const RigPose pose = rig.Pose(rig.m_Clips.front(), rig.m_Views.front(), 0);
-    painter.AddSprite(import, std::move(path), painter.Draw(pose, RigPainter::EveryBone), "icon");
+    painter.AddSprite(import, std::move(path), painter.Draw(pose, isShown), "icon");
 }
 
 }  // namespace ebrin::pack

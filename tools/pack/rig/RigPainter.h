@@ -50,6 +50,7 @@ private:
 };
 
 /// The figure in its very first frame, seen through the settings `iconBox` and `iconScale`.
-void AddRigIcon(Import& import, const Rig& rig, std::string path);
+void AddRigIcon(Import& import, const Rig& rig, std::string path,
+                const RigPainter::BoneFilter& isShown = RigPainter::EveryBone);
 
 }  // namespace ebrin::pack
