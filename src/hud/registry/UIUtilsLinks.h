@@ -54,12 +54,12 @@ public:
     Link<UIMap> m_UIMap;
 
     // Notices
-    OptionalLink<UIHonorPopUp> m_UIHonorPopUp;
-    OptionalRef<SceneObject> m_PanelGuestMode;
-    OptionalRef<SceneObject> m_PanelLimitedMode;
+    Link<UIHonorPopUp> m_UIHonorPopUp;
+    Ref<SceneObject> m_PanelGuestMode;
+    Ref<SceneObject> m_PanelLimitedMode;
 
     // Party
-    OptionalRef<SceneObject> m_GroupPanel;
+    Ref<SceneObject> m_GroupPanel;
 
     // Guild and friends
     OptionalLink<UIGuildPanel> m_GuildPanel;

@@ -24,7 +24,8 @@ public:
     };
 
     /// By map id.
-    std::map<std::int32_t, Area> m_Areas{{1, {"Ebrin Village"}}, {2, {"Whisperwood", 1}}, {3, {"The Vault", 2}}};
+    std::map<std::int32_t, Area> m_Areas{
+        {1, {"Ebrin Village"}}, {2, {"Whisperwood", 1}}, {3, {"The Vault", 2}}, {104, {"Hall of Seekers"}}};
 
 private:
     void Welcome(Player& player);

@@ -14,8 +14,9 @@ struct Portal {
 };
 
 /// Where the maps' scenes show them.
-constexpr Portal kPortals[] = {
-    {1, {27, 0}, 2, {-19, 0}}, {2, {-22, 0}, 1, {24, 0}}, {2, {12, 13}, 3, {0, 0}}, {3, {0, -3}, 2, {12, 10}}};
+constexpr Portal kPortals[] = {{1, {27, 0}, 2, {-19, 0}},     {2, {-22, 0}, 1, {24, 0}},
+                               {2, {12, 13}, 3, {0, 0}},      {3, {0, -3}, 2, {12, 10}},
+                               {1, {-4, -7.5f}, 104, {0, 0}}, {104, {0, -4}, 1, {-3.5f, -5.5f}}};
 constexpr float kPortalRadius = 1;
 
 /// Takes a player to another map when it walks into a portal or a dialogue sends it there.
