@@ -37,11 +37,10 @@ void Entity::DeclareState(SyncLayout& layout) {
                       }};
     };
     layout.Lists(m_BodyPartList, m_Skills, m_AuraList);
-    layout.Values(Hooked{m_State, [this](EntityState state) { Entity::OnStateChanged(state); }}, m_OwnerName,
-                  m_SpeedState, m_IsTargetingAttackable, m_Race, gold, m_Faction, m_CurrentSkill,
-                  onBar(m_Health, &Entity::ShowHealth), Hooked{m_Level, &Entity::OnLevelChanged},
-                  onBar(m_MaxHealth, &Entity::ShowHealth), onBar(m_MaxMana, &Entity::ShowMana),
-                  onBar(m_Mana, &Entity::ShowMana));
+    layout.Values(Hooked{m_State, &Entity::OnStateChanged}, m_OwnerName, m_SpeedState, m_IsTargetingAttackable, m_Race,
+                  gold, m_Faction, m_CurrentSkill, onBar(m_Health, &Entity::ShowHealth),
+                  Hooked{m_Level, &Entity::OnLevelChanged}, onBar(m_MaxHealth, &Entity::ShowHealth),
+                  onBar(m_MaxMana, &Entity::ShowMana), onBar(m_Mana, &Entity::ShowMana));
 }
 
 void Entity::OnStartClient() {
@@ -87,9 +86,6 @@ bool Entity::IsWorthUpdating() const {
 
 void Entity::OnStateChanged(EntityState state) {
     if (state == EntityState::Dead && IsMonster() && m_BarCanvas) m_BarCanvas->HideAll();
-    if (!IsLocalPlayer()) return;
-    m_State = state;
-    OnStateChanged(state);
 }
 
 void Entity::OnLevelChanged(std::uint8_t level) {

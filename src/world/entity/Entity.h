@@ -289,13 +289,12 @@ protected:
 
     /// Every frame, on a client.
     virtual void UpdateClient() = 0;
-    /// Runs before the state is stored.
-    virtual void OnStateChanged(EntityState state);
 
     /// That of the latest aura visual which has one.
     std::optional<Color> AuraColorFilter() const;
 
 private:
+    void OnStateChanged(EntityState state);
     void OnLevelChanged(std::uint8_t level);
     void ShowHealth() const;
     void ShowMana() const;

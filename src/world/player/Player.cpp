@@ -111,8 +111,6 @@ void Player::OnDestroy() {
     std::erase_if(m_OnlinePlayers, [this](const auto& entry) { return entry.second == this; });
 }
 
-void Player::OnStateChanged(EntityState /*state*/) {}
-
 void Player::OnCurrentSkinChanged(std::uint32_t skin) {
     m_CurrentSkin = skin;
     UpdateSkinPlayer();

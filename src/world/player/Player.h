@@ -431,7 +431,6 @@ private:
     void UpdateClient() override;
     void UpdateBerserkLook();
 
-    void OnStateChanged(EntityState state) override;
     void OnCurrentSkinChanged(std::uint32_t skin);
     void OnCurrentWeaponChanged(std::uint32_t weaponSkin);
     void OnPlayerFlagChanged(PlayerFlags flags);

@@ -64,6 +64,8 @@ Vec2 GetNearestStartPosition(const Ref<Player>& player) {
         if (point != points.end()) discovered.push_back(*point);
     }
 
+    if (discovered.empty() && points.size() < m_SceneSettings->m_RespawnList.size())
+        Log::Info("WARNING !! SceneSettings contain null resapwn List for add Dank camp");
     const auto& candidates = discovered.empty() ? points : discovered;
     const auto distance = [from = player->Object().Position()](auto& point) {
         return glm::distance(from, point->Position());
