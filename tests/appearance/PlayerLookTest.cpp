@@ -69,9 +69,6 @@ protected:
 TEST_F(PlayerLookTest, AppearsWithItsNameAndWalksWhereItFaces) {
     const auto [server, other] = SpawnOtherPlayer(2);
     RunFrames(2);
-    EXPECT_FALSE(other->m_NameOverlay->IsEnabled());
-
-    RunFor(0.3);
     EXPECT_TRUE(other->m_NameOverlay->IsEnabled());
     EXPECT_EQ(other->m_NameOverlay->GetText(), "Player2 Lv.1");
     EXPECT_THAT(FrameOf(other->m_SubAnimationTopBody), StartsWith("StopDown_"));
@@ -81,6 +78,19 @@ TEST_F(PlayerLookTest, AppearsWithItsNameAndWalksWhereItFaces) {
     RunFor(0.4);
     EXPECT_THAT(FrameOf(other->m_SubAnimationTopBody), StartsWith("WalkLeft_"));
     EXPECT_EQ(FrameOf(other->m_SubAnimationBottomBody), FrameOf(other->m_SubAnimationTopBody));
+}
+
+TEST_F(PlayerLookTest, AnUnknownSkinHidesTheNameUntilThereIsABody) {
+    const auto [server, other] = SpawnOtherPlayer(2);
+    other->m_CurrentSkin = 999;
+    other->UpdateSkinPlayer();
+    RunFor(0.3);
+    EXPECT_FALSE(other->m_NameOverlay->IsEnabled());
+
+    server->m_CurrentSkin = 1;
+    Deliver();
+    RunFor(0.3);
+    EXPECT_TRUE(other->m_NameOverlay->IsEnabled());
 }
 
 TEST_F(PlayerLookTest, ASwordIsDrawnFromTheNextRedraw) {
@@ -219,10 +229,16 @@ TEST_F(PlayerLookTest, ARiderSitsOnTheSeatUntilItsMountIsGone) {
 
     const auto mount = SpawnObject<Mount>(MakeTemplate(
         R"(<object name="Pony"><NetworkIdentity/><Mount seat="#seat"/><object id="seat" position="0.1 0.9"/></object>)"));
+
+    // A hit just before pushes the hips to the very origin, which also stands for "not mounted".
+    hero->m_Agent->m_Direction = {0, 1};
+    server->TargetShowDamagePopup(eDamageType::Damage, 1);
+    Deliver();
+    ASSERT_EQ(top.LocalPosition(), Vec3());
     server->mp_ActiveMount = mount.m_Server;
     Deliver();
-    RunFrames(2);
-    EXPECT_EQ(top.LocalPosition(), Vec3(0.1f, 0.9f, 0));
+    RunFor(0.3);
+    EXPECT_TRUE(NearlyEqual(top.LocalPosition(), Vec3(0.1f, 0.9f, 0)));
     EXPECT_FALSE(hero->m_SubAnimationBottomBody->Object().IsActive());
     EXPECT_FALSE(hero->IsDismountFinished());
 

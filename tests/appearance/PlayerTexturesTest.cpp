@@ -89,9 +89,9 @@ TEST_F(PlayerTexturesTest, AComposedFacingNamesEveryFrameAndReleasesOnlyThoseItR
 }
 
 TEST(AnimationNamingTest, TheWeaponlessWaitHasAKindButNoFrames) {
-    EXPECT_EQ(Utils::AnimationTypeOfClip("WaitLeft"), AnimationType::Wait);
-    EXPECT_EQ(Utils::AnimationTypeOfClip("WaitBowLeft"), AnimationType::CarryBow);
-    EXPECT_EQ(Utils::AnimationTypeOfClip("Dance"), AnimationType::None);
+    EXPECT_EQ(Utils::m_StringToAnimationType.at("WaitLeft"), AnimationType::Wait);
+    EXPECT_EQ(Utils::m_StringToAnimationType.at("WaitBowLeft"), AnimationType::CarryBow);
+    EXPECT_EQ(Utils::m_StringToAnimationType.size(), 52u);
     EXPECT_EQ(Utils::FrameName("LauchSpellNegatifUp", 7), "LauchSpellNegatifUp_7");
     EXPECT_EQ(Utils::FrameName("WaitLeft", 0), "");
     EXPECT_EQ(Utils::FrameName("WalkLeft", 8), "");

@@ -1,4 +1,5 @@
 #include "appearance/feedback/DamageHandler.h"
+#include "appearance/feedback/PushFigure.h"
 #include "engine/net/Network.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "world/navigation/NavMeshAgent2D.h"
@@ -13,10 +14,6 @@ constexpr float kBlinkSeconds = 0.15f;
 Vec2 Backwards(const Entity& entity) {
     const Vec2 facing = entity.m_Agent ? entity.m_Agent->m_Direction : Vec2();
     return facing == Vec2() ? facing : -glm::normalize(facing);
-}
-
-void Shift(const SpriteRenderer& sprite, Vec2 push) {
-    sprite.Object().SetLocalPosition(Vec2(sprite.Object().LocalPosition()) + push);
 }
 
 }  // namespace
@@ -43,10 +40,10 @@ void Entity::OnTargetShowDamagePopup(eDamageType type, std::int32_t amount) {
 
     if (player && player->IsDismountFinished()) {
         const Vec2 push = Backwards(*this) * kPlayerPush;
-        for (const auto& half : player->BodySprites()) Shift(*half, push);
+        PushFigure(*player, push);
         StartRoutine(ResetPushBack(push, nullptr, player));
     } else if (IsMonster() && SpriteEntity()) {
-        Shift(*SpriteEntity(), Backwards(*this));
+        PushFigure(*this, Backwards(*this));
         StartRoutine(ResetPushBack(Backwards(*this), this, nullptr));
     }
 }

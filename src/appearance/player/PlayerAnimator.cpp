@@ -4,6 +4,7 @@
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/render/world/WorldText.h"
 #include "foundation/geometry/Directions.h"
+#include "world/creatures/Look.h"
 #include "world/navigation/NavMeshAgent2D.h"
 #include "world/player/Player.h"
 #include "world/spells/Skills.h"
@@ -11,11 +12,6 @@
 
 namespace ebrin {
 namespace {
-
-void SetLook(Animator& animator, Vec2 look) {
-    animator.SetFloat("LookX", look.x);
-    animator.SetFloat("LookY", look.y);
-}
 
 bool IsCastingState(EntityState state) {
     return state == EntityState::Casting || state == EntityState::MovingAndCasting;

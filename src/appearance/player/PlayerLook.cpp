@@ -92,20 +92,20 @@ Color Player::NameColorFor(const Ref<Player>& viewer) const {
 void Player::ApplyMountSeatOffset() {
     constexpr float kRiderLabelHeight = 4;
     if (!m_SubAnimationTopBody || !m_SubAnimationBottomBody || !m_NameOverlayPosition) return;
-    const SpriteRenderer& top = *m_SubAnimationTopBody->renderer;
+    SubAnimation& top = *m_SubAnimationTopBody;
     const SpriteRenderer& legs = *m_SubAnimationBottomBody->renderer;
-    if (!top.GetSprite()) return;
+    if (!top.renderer->GetSprite()) return;
 
     if (const Ref<Mount> mount = ActiveMount(); mount && legs.GetSprite()) {
         if (IsDismountFinished()) {
-            m_TopBodyPosition = top.Object().LocalPosition();
+            m_TopBodyPosition = top.RestPosition();
             m_NormalNameOverlayPosition = m_NameOverlayPosition->LocalPosition();
         }
         legs.Object().SetActive(false);
         m_NameOverlayPosition->SetLocalPosition({m_NameOverlayPosition->LocalPosition().x, kRiderLabelHeight, 0});
-        if (mount->seat) top.Object().SetLocalPosition(mount->seat->LocalPosition());
+        if (mount->seat) top.SetRestPosition(mount->seat->LocalPosition());
     } else if (!IsDismountFinished()) {
-        top.Object().SetLocalPosition(std::exchange(m_TopBodyPosition, {}));
+        top.SetRestPosition(std::exchange(m_TopBodyPosition, {}));
         m_NameOverlayPosition->SetLocalPosition(std::exchange(m_NormalNameOverlayPosition, {}));
         legs.Object().SetActive(true);
     }

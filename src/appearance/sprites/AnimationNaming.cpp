@@ -67,11 +67,6 @@ const StripNames m_NamingDicoReverse = [] {
     return names;
 }();
 
-AnimationType AnimationTypeOfClip(std::string_view clip) {
-    const auto found = m_StringToAnimationType.find(clip);
-    return found == m_StringToAnimationType.end() ? AnimationType::None : found->second;
-}
-
 std::string_view FrameName(std::string_view clip, int frame) {
     const auto found = m_AnimationNamingDico.find(clip);
     if (found == m_AnimationNamingDico.end() || frame < 0 || frame >= kFramesPerClip) return {};

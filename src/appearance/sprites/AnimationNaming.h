@@ -59,9 +59,6 @@ constexpr bool IsBottomAnimation(AnimationType animation) {
     return animation != AnimationType::CarryWand && animation != AnimationType::CarryBow;
 }
 
-/// None for an unknown clip.
-AnimationType AnimationTypeOfClip(std::string_view clip);
-
 /// Empty for a clip without frames, and for a frame out of range.
 std::string_view FrameName(std::string_view clip, int frame);
 

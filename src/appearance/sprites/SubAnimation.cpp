@@ -23,4 +23,18 @@ void SubAnimation::SetSortingOrder(int order) {
     renderer->SetSortingOrder(order);
 }
 
+void SubAnimation::Push(Vec2 push) {
+    const Vec3 rest = RestPosition();
+    m_Pushed += Vec3(push, 0);
+    SetRestPosition(rest);
+}
+
+Vec3 SubAnimation::RestPosition() const {
+    return renderer->Object().LocalPosition() - m_Pushed;
+}
+
+void SubAnimation::SetRestPosition(Vec3 position) {
+    renderer->Object().SetLocalPosition(position + m_Pushed);
+}
+
 }  // namespace ebrin

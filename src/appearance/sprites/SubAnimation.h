@@ -37,6 +37,16 @@ public:
     std::optional<SpriteTable> m_SpritesToAnimate = SpriteTable();
 
     void SetSortingOrder(int order);
+
+    /// Shifts the picture for a hit, until the opposite push takes that back.
+    void Push(Vec2 push);
+
+    /// Its local position, leaving out the pushes that are still to be taken back.
+    Vec3 RestPosition() const;
+    void SetRestPosition(Vec3 position);
+
+private:
+    Vec3 m_Pushed{};
 };
 
 }  // namespace ebrin

@@ -49,6 +49,8 @@ struct AnimatorState {
     /// Seconds. By default a tenth for each frame, or 1 without frames.
     float m_Length = 0;
     bool m_Loop = false;
+    /// The share of its length at which it begins.
+    float m_Start = 0;
     /// A float parameter that multiplies its pace.
     std::string m_Speed;
     Frames m_Frames;
@@ -57,8 +59,8 @@ struct AnimatorState {
     std::vector<AnimationEvent> m_Events;
     /// Of the animator's object.
     bool m_DestroyOnEnd = false;
-    FIELDS(AnimatorState, m_Name, m_Clip, m_Length, m_Loop, m_Speed, m_Frames, m_Down, m_Left, m_Right, m_Up, m_Tracks,
-           m_Events, m_DestroyOnEnd)
+    FIELDS(AnimatorState, m_Name, m_Clip, m_Length, m_Loop, m_Start, m_Speed, m_Frames, m_Down, m_Left, m_Right, m_Up,
+           m_Tracks, m_Events, m_DestroyOnEnd)
 
     struct Clip {
         std::string m_Name;

@@ -68,7 +68,7 @@ const AnimatorTransition* LayerPlayer::ChooseTransition() const {
 
 void LayerPlayer::Enter(int state) {
     m_State = &m_Layer.m_States[state];
-    m_Time = 0;
+    m_Time = m_State->m_Start;
     m_IsFresh = true;
     RestoreTracks();
     if (!m_State) return;

@@ -1,3 +1,4 @@
+#include "appearance/feedback/PushFigure.h"
 #include "appearance/views/UIBubbleDialogue.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -110,12 +111,7 @@ Routine Entity::BlinkSprite(int count, Color color, std::vector<float> flashAmou
 
 Routine Entity::ResetPushBack(Vec2 push, Ref<Entity> entity, Ref<Player> player) {
     co_await Seconds{kPushBackSeconds};
-    if (entity || player) {
-        for (const auto& sprite : entity ? SpritesOf(*entity) : player->BodySprites()) {
-            // Locally, since a killing blow topples the figure before its push is taken back.
-            sprite->Object().SetLocalPosition(Vec2(sprite->Object().LocalPosition()) - push);
-        }
-    }
+    if (entity || player) PushFigure(entity ? *entity : *player, -push);
     if (const Ref<SpriteRenderer> sprite = SpriteEntity()) sprite->SetFlashAmount(0);
 }
 

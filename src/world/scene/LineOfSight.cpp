@@ -5,16 +5,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/scene/Register.h"
+#include "world/effects/Aim.h"
 #include "world/entity/Entity.h"
 
 namespace ebrin {
-namespace {
-
-Vec2 BodyCenter(const Entity& entity) {
-    return entity.collider ? entity.collider->Bounds().Center() : entity.Position();
-}
-
-}  // namespace
 
 REGISTER_COMPONENT(CutLineOfSight);
 
