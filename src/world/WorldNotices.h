@@ -34,8 +34,6 @@ inline Signal<Ref<Player>> m_PlayerLevelChanged;
 inline Signal<> m_TitleChanged;
 inline Signal<> m_CurrenciesChanged;
 inline Signal<> m_SkillBarChanged;
-/// The guild's name and the player's rank. Player::m_GuildList holds the members by then.
-inline Signal<std::string, eGuildRanks> m_GuildChanged;
 /// Another member. One who joins while out of view goes unannounced.
 inline Signal<PartyMember> m_PartyMemberJoined;
 inline Signal<std::uint32_t> m_PartyMemberLeft;

@@ -62,11 +62,11 @@ public:
     Ref<SceneObject> m_GroupPanel;
 
     // Guild and friends
-    OptionalLink<UIGuildPanel> m_GuildPanel;
-    OptionalLink<UIGuildActionPannel> m_UIGuildActionPannel;
-    OptionalRef<SceneObject> m_FriendPanel;
-    OptionalLink<UIFriendMenuMobile> m_UIFriendMenuMobile;
-    OptionalRef<SceneObject> m_FriendActionPanel;
+    Link<UIGuildPanel> m_GuildPanel;
+    Link<UIGuildActionPannel> m_UIGuildActionPannel;
+    Ref<SceneObject> m_FriendPanel;
+    Link<UIFriendMenuMobile> m_UIFriendMenuMobile;
+    Ref<SceneObject> m_FriendActionPanel;
 
     // Shops
     Ref<SceneObject> m_StorePanel;

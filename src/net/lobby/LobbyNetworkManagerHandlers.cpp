@@ -94,7 +94,7 @@ LobbyNetworkManager::LobbyNetworkManager() {
     Handle<KickPlayerFromEverything>(std::bind_front(&Self::OnKickPlayerFromEverything, this));
     Handle<WaitToConnect>(OnWaitToConnect);
     Handle<ManageUI>(ignore);
-    Handle<UpdateFriend>(ignore);
+    Handle<UpdateFriend>([](const auto& packet) { LobbyWindows::m_FriendsChanged.Emit(packet.m_FriendList); });
     Handle<SendBaseEquipements>(ToCharacterWindow(&ICharacterWindow::OnBaseEquipment));
     Handle<HairdresserContentDelivery>(ToCharacterWindow(&ICharacterWindow::OnHairdresserContent));
     Handle<HairdresserValidation>(OnHairdresserValidation);

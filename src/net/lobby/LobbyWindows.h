@@ -99,5 +99,8 @@ inline Signal<> m_QueueInviteWithdrawn;
 /// The name of the character who invites. For the local player.
 inline Signal<std::string> m_PartyInvite;
 
+/// The whole list.
+inline Signal<std::vector<FriendStruct>> m_FriendsChanged;
+
 }  // namespace LobbyWindows
 }  // namespace ebrin

@@ -22,8 +22,7 @@ void Player::RecolorName(std::uint32_t characterId) {
     if (found != m_OnlinePlayers.end() && found->second) found->second->UpdateNameOverlayColorAndBarCanvas();
 }
 
-void Player::OnTargetSendGuildUpdate(const NullableArray<GuildMember>& members, const NullableString& guildName,
-                                     std::uint8_t rank) {
+void Player::OnTargetSendGuildUpdate(const NullableArray<GuildMember>& members, const NullableString&, std::uint8_t) {
     if (!Utils::ClientLocalPlayer()) return;
 
     const auto formerMembers = std::exchange(m_GuildList, {});
@@ -33,12 +32,6 @@ void Player::OnTargetSendGuildUpdate(const NullableArray<GuildMember>& members, 
     for (const auto& [id, member] : m_GuildList) RecolorName(id);
     for (const auto& [id, member] : formerMembers) {
         if (!m_GuildList.contains(id)) RecolorName(id);
-    }
-
-    if (members.empty()) {
-        WorldNotices::m_GuildChanged.Emit("", eGuildRanks::Member);
-    } else {
-        WorldNotices::m_GuildChanged.Emit(guildName, eGuildRanks{rank});
     }
 }
 

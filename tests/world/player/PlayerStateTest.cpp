@@ -153,10 +153,6 @@ TEST_F(PlayerState, AnnouncesWhoJoinsInViewAndWhoeverLeaves) {
 }
 
 TEST_F(PlayerState, KeepsTheGuild) {
-    std::pair<std::string, eGuildRanks> shown;
-    const Subscription panel = WorldNotices::m_GuildChanged.Subscribe([&](const std::string& name, eGuildRanks rank) {
-        shown = {name, rank};
-    });
     auto [server, hero] = SpawnHero();
 
     server->m_GuildName = "Owls";
@@ -164,12 +160,10 @@ TEST_F(PlayerState, KeepsTheGuild) {
     Deliver();
     EXPECT_EQ(hero->m_GuildOverlay->GetText(), "Owls");
     EXPECT_EQ(std::string(Player::m_GuildList.at(2).m_Name), "First");
-    EXPECT_EQ(shown, std::pair(std::string("Owls"), eGuildRanks::Officer));
 
     server->TargetSendGuildUpdate({}, "Owls", 0);
     Deliver();
     EXPECT_TRUE(Player::m_GuildList.empty());
-    EXPECT_EQ(shown, std::pair(std::string(), eGuildRanks::Member));
 }
 
 TEST_F(PlayerState, RespawnsAtTheNearestPointThatItKnows) {
