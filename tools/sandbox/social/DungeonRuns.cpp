@@ -27,6 +27,7 @@ public:
         sandbox.Get<Creatures>().OnSlain([this](Monster& victim, Player& killer) {
             if (m_Stage != Progress::Running || m_Player != &killer || MapServer::MapOf(victim) != kVaultMap) return;
             ++m_Kills;
+            ++killer.CrystalCount();
             if (Creatures::SpeciesOf(victim) == Species::Warden) Finish(/*won=*/true);
         });
 
@@ -58,6 +59,7 @@ private:
     static constexpr std::int8_t kReady = -2;
     static constexpr int kPauseSeconds = 2;
     static constexpr int kAnswerSeconds = 60;
+    static constexpr int kBonusSeconds = 180;
     static constexpr int kBannerSeconds = 5;
     static constexpr int kCrystalsForAWin = 120;
 
@@ -117,6 +119,9 @@ private:
     void Enter() {
         Tell(RemoveFromLFG{});
         m_Kills = 0;
+        m_Player->CrystalCount() = 0;
+        m_Player->DeathRefusalBonus() = 1;
+        m_Player->NextBonusTimer() = Network::Time() + kBonusSeconds;
         m_Began = m_Sandbox.Now();
         if (SendTo(kVaultMap)) Reach(Progress::Running);
     }
