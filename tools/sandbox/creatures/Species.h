@@ -5,7 +5,7 @@
 namespace ebrin::sandbox {
 
 /// The monster ids of the templates. That of a friendly character is its gossip id too.
-enum class Species : std::uint8_t {
+enum class Species : std::int16_t {
     Slime = 1,
     Shrub,
     Chicken,
@@ -25,6 +25,9 @@ enum class Species : std::uint8_t {
 
     /// An elite.
     BlackHen = 101,
+
+    /// The tutorial's first foe, which leaves a bow and an orb behind.
+    PracticeSlime = 5154,
 };
 
 constexpr bool IsFriendly(Species species) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/creatures/Creatures.h"
 #include "sandbox/items/Inventory.h"
 #include "sandbox/items/ItemTable.h"
 #include "sandbox/map/MapServer.h"
@@ -49,6 +50,8 @@ private:
     static std::vector<ItemsLoot> ContentsOf(const Entity& source) {
         using enum ItemId;
         const auto* object = dynamic_cast<const InteractableObject*>(&source);
+        if (!object && Creatures::SpeciesOf(source) == Species::PracticeSlime)
+            return {{kLoose, {MakeItem(Orb), MakeItem(Bow)}}};
         if (!object) return {{kLoose, {MakeItem(Jelly, 2), MakeItem(HealthPotion)}}};
         if (object->m_Id == kBluebell) return {{kLoose, {MakeItem(Herb, 2)}}};
         if (object->m_Id == kCrystalVein) return {{kLoose, {MakeItem(Crystal), MakeItem(Ore, 3)}}};
