@@ -198,6 +198,24 @@ TEST_F(PlayerState, AServerTakesEachEventOnceAndPacesNewObservers) {
     EXPECT_TRUE(gate->CanAcceptConnection());
 }
 
+TEST_F(PlayerState, AServerTellsTheOwnerOnceASecondWhereTheOthersOfItsPartyStand) {
+    std::vector<std::pair<std::uint32_t, Vec2>> told;
+    const Subscription map = Subscribe(&PlayerCalls::TargetPartyPosSync, [&](std::uint32_t memberId, Vec2 position) {
+        told.emplace_back(memberId, position);
+    });
+    const Ref<Player> server = SpawnHero([](Player& player) { player.GetParty() = PartyOf({kHeroId, 2, 3}); }).m_Server;
+    SpawnOtherPlayer(2, [](Player& player) { player.Object().SetPosition(Vec2(4, 5)); });
+
+    // Member 3 plays elsewhere, and the owner knows where it stands itself.
+    for (double elapsed = 0; elapsed < 1.5; elapsed += kFrame) {
+        server->UpdateUIFromServer();
+        RunFrames();
+    }
+    Deliver();
+    const std::pair<std::uint32_t, Vec2> whereTwoStands{2, Vec2(4, 5)};
+    EXPECT_EQ(told, std::vector({whereTwoStands, whereTwoStands}));
+}
+
 TEST(PartyExperience, ScalesWithTheLevelGapAndThePartySize) {
     EXPECT_EQ(Player::BalanceExpReward(100, 10, 25), 200);
     EXPECT_EQ(Player::BalanceExpReward(100, 10, 0), 0);
