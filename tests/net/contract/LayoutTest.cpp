@@ -92,6 +92,23 @@ TEST(WireLayout, RecordsGoFieldByField) {
     EXPECT_EQ(NetCodec::Encode(Aura{}).size(), 31u);
 }
 
+TEST(WireLayout, BlankRecordsTakeTheirFewBytes) {
+    ExpectCoding(Skill{}, Zeros(30));
+    ExpectCoding(PhysicalCharacteristic{}, Zeros(8));
+    ExpectCoding(BodyPart{.m_Id = 1, .m_Display = true, .m_Category = BodyPartIndex::FaceEyes}, "01 01 02");
+    ExpectCoding(CurrencyLoot{}, "00 00 00");
+    ExpectCoding(DungeonReward{}, "00 00 00");
+    ExpectCoding(Title{}, "00 00 00 00 00");
+    ExpectCoding(TradeDatas{}, "00 00 01 00 00 00 01 00");
+    ExpectCoding(GossipButtonOption{.m_LinkingGossipIndex = -1}, "01 00 01 FF");
+    ExpectCoding(GuildMember{.m_CharacterId = 300}, "F1 3C 00 00 00 00 00 00 00 00");
+    ExpectCoding(ServerScriptableTutoFaq{}, Zeros(10));
+
+    const auto boutique = Decode<NullableArray<BoutiqueItem>>("00");
+    EXPECT_FALSE(boutique.IsNull());
+    EXPECT_TRUE(boutique.empty());
+}
+
 TEST(WireLayout, AnItemRepeatsItsPayloadForEachViewAndKeepsTheLast) {
     Item item{.m_ItemVisualId = -1, .m_Slot = -1};
     item.m_Datas.Set(ConsumableData{5});
