@@ -113,5 +113,12 @@ TEST_F(PlayerQueries, GatheringFollowsTheBagAndOnlyDailyQuestsRepeat) {
     EXPECT_EQ(player->DailyQuests(), (std::vector<Quest>{{5}, {3}}));
 }
 
+TEST(QuestText, TheTitleTakesThePlaceOfEveryName) {
+    Quest quest{.m_Title = {{{Local::EN, "Hay"}}}, .m_Resume = {{{Local::EN, "{NAME}, more {NAME}."}}}};
+    EXPECT_EQ(quest.ToolTip(), "Hay, more Hay.");
+    quest.m_Resume = {{{Local::EN, "No name here."}}};
+    EXPECT_EQ(quest.ToolTip(), "No name here.");
+}
+
 }  // namespace
 }  // namespace ebrin
