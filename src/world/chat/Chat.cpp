@@ -1,5 +1,6 @@
 #include "world/chat/Chat.h"
 
+#include "engine/net/Network.h"
 #include "engine/scene/Register.h"
 #include "foundation/text/ClientScriptableString.h"
 #include "foundation/text/Parsing.h"
@@ -50,7 +51,7 @@ std::string Chat::DeleteSpecialCharacter(std::string text) {
 }
 
 void Chat::AddMessage(const MessageInfo& line) {
-    WorldNotices::m_ChatLine.Emit(line);
+    if (Network::RequireClient("Chat::AddMessage")) WorldNotices::m_ChatLine.Emit(line);
 }
 
 void Chat::OnRpcMsgLocal(const NullableString& text) {

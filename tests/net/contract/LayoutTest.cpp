@@ -117,6 +117,15 @@ TEST(WireLayout, AnItemRepeatsItsPayloadForEachViewAndKeepsTheLast) {
     EXPECT_TRUE(Decode<Item>("00 00 00 01" + std::string(2 * 16, '2') + "0A" + Zeros(13) + tail) == item);
 }
 
+TEST(WireLayout, AnAuraSendsEveryViewOfItsParametersAndKeepsTheLast) {
+    Aura aura;
+    aura.m_AuraInfo.m_Words = {1, 2, 3, 4, 5, 6};
+    const std::string head = "0000 00 00";
+    const std::string tail = Zeros(12) + "00 00 00";
+    ExpectCoding(aura, head + "02 04 02 02 04 06 02 04 06 08 0A 0C" + tail);
+    EXPECT_TRUE(Decode<Aura>(head + "7E 7E 7E 7E 7E 7E 02 04 06 08 0A 0C" + tail) == aura);
+}
+
 TEST(WireLayout, MessagesAndMethodsAreNamedByTheirHashes) {
     EXPECT_EQ(PackMessage(LoginToServer{"t", "A"}), Hex("50 49 02 00 74 02 00 41"));
     EXPECT_EQ(PackMessage(SwitchMap{"t", "h", 0x1E61, 2}), Hex("31 03 02 00 74 02 00 68 61 1E 02 00"));

@@ -121,6 +121,28 @@ TEST_F(MovementSync, AnObstacleStopsRaysWhileItExists) {
     EXPECT_EQ(NavMeshUtils2D::FirstHitOnRayCastNavMesh(*monster->m_Agent, {9, 0}), Vec2(9, 0));
 }
 
+TEST_F(MovementSync, AnAgentFacesWhereItLastWentAndNeverLeavesTheMesh) {
+    const Ref<Dummy> monster = SpawnDummy().m_Client;
+    NavMeshAgent2D& agent = *monster->m_Agent;
+    agent.SetDestination({-3, 0});
+    RunFor(2);
+    EXPECT_NEAR(monster->Position().x, -3, 0.01f);
+    EXPECT_EQ(agent.m_Direction, Vec2(-1, 0)) << "it stops as it went";
+    agent.m_DirectionOnStop = {0, 1};
+    RunFrames();
+    EXPECT_EQ(agent.m_Direction, Vec2(0, 1));
+
+    agent.Warp({1, 1});
+    EXPECT_EQ(agent.m_Direction, Vec2(0, 1));
+    agent.Warp({500, 0}, {1, 0});
+    EXPECT_EQ(monster->Position(), Vec2(1, 1));
+    EXPECT_EQ(agent.m_Direction, Vec2(1, 0));
+
+    NavMeshPath2D path{{Vec2(7, 7)}};
+    EXPECT_FALSE(agent.CalculatePath({500, 0}, path));
+    EXPECT_EQ(path.corners, std::vector{Vec2(7, 7)});
+}
+
 TEST_F(MovementSync, WaypointsGoRound) {
     const auto round = Spawn(R"(<object position="10 0"><Waypoints/><EdgeCollider2D points="0 0, 1 0, 2 0"/></object>)")
                            ->GetComponent<Waypoints>();

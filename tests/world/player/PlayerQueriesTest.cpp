@@ -74,6 +74,20 @@ TEST_F(PlayerQueries, ReadOnlyTheBarEntriesThatExist) {
     EXPECT_EQ(player->FirstSkillBarSlotEnable(), 4);
 }
 
+TEST_F(PlayerQueries, EachTrackHasItsOwnExperience) {
+    const Ref<Player> player = SpawnOtherPlayer(2).m_Server;
+    player->Experiences().Add({eExperienceType::Lumber, 4, 3, 4});
+    EXPECT_EQ(player->ExperiencePercent(), 0) << "there is no normal track";
+    EXPECT_EQ(player->GetLevel(eExperienceType::Lumber), 4);
+    EXPECT_EQ(player->GetExperienceMax(eExperienceType::Leather), 0u);
+
+    player->Experiences().Add({eExperienceType::Normal, 2, 1, 0});
+    EXPECT_EQ(player->ExperiencePercent(), 0) << "nor any experience to gain";
+    player->Experiences().Set(1, {eExperienceType::Normal, 2, 1, 4});
+    EXPECT_EQ(player->ExperiencePercent(), 0.25f);
+    EXPECT_EQ(player->GetExperience(eExperienceType::Normal), 1u);
+}
+
 TEST_F(PlayerQueries, GatheringFollowsTheBagAndOnlyDailyQuestsRepeat) {
     Quest quest{.m_Id = 3};
     quest.m_ObjectifsProgress = {{.m_Type = eQuestObjectiveType::None, .m_ObjectiveMax = 10},
@@ -97,6 +111,13 @@ TEST_F(PlayerQueries, GatheringFollowsTheBagAndOnlyDailyQuestsRepeat) {
     player->QuestsInProgress().Add({.m_Id = 4, .m_DateTaken = 9});
     player->QuestsInProgress().Add({.m_Id = 5, .m_Flag = eQuestFlags::Daily, .m_DateTaken = 1});
     EXPECT_EQ(player->DailyQuests(), (std::vector<Quest>{{5}, {3}}));
+}
+
+TEST(QuestText, TheTitleTakesThePlaceOfEveryName) {
+    Quest quest{.m_Title = {{{Local::EN, "Hay"}}}, .m_Resume = {{{Local::EN, "{NAME}, more {NAME}."}}}};
+    EXPECT_EQ(quest.ToolTip(), "Hay, more Hay.");
+    quest.m_Resume = {{{Local::EN, "No name here."}}};
+    EXPECT_EQ(quest.ToolTip(), "No name here.");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "foundation/cache/CacheFile.h"
 #include "tests/support/PlayerTest.h"
+#include "tests/support/TestLog.h"
 #include "world/WorldNotices.h"
 #include "world/chat/Chat.h"
 #include "world/spells/SpellVisual.h"
@@ -107,6 +108,14 @@ TEST_F(PlayerRequests, ChatSendsOneCleanLineASecond) {
     EXPECT_TRUE(shown[0].starts_with("(Server): "));
     EXPECT_EQ(shown[1], "Hero: hello");
     EXPECT_EQ(shown[2], "psst");
+}
+
+TEST(ChatWithoutALink, KeepsItsLinesToItself) {
+    int shown = 0;
+    const Subscription window = WorldNotices::m_ChatLine.Subscribe([&](auto&) { ++shown; });
+    Chat::AddMessage({"lost", eChatFilters::General});
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(TestLog::Count("function 'Chat::AddMessage' called on server"), 1);
 }
 
 }  // namespace

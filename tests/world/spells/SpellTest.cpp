@@ -33,6 +33,22 @@ TEST_F(Spells, ToolTipsFillTheirPlaceholdersAndFallBackToEnglish) {
     EXPECT_EQ(spell.MaxRank(), 0);
 }
 
+TEST_F(Spells, TheRangeIsTheLongestOfTheEffectsOnceAsked) {
+    AddSpell(7, [](SpellVisual& spell) {
+        spell.m_Effects[0].m_TargetSelection = TargetSelection::Zone;
+        SpellEffectVisual& further = spell.m_Effects.emplace_back(spell.m_Effects[0]);
+        further.m_Id = 70, further.m_Rank = 2, further.m_TargetRange = 5;
+        spell.m_PlayerAttackAnimation = PlayerAnimation::SPELL_QUEST;
+    });
+    const Spell& spell = *Spell::GetSpellTemplate(7);
+    EXPECT_TRUE(spell.HasZoneSelectionZone());
+    EXPECT_EQ(spell.MaxCastRange(), 5);
+    EXPECT_FALSE(spell.HasZoneSelectionZone());
+    EXPECT_EQ(spell.MaxRank(), 2);
+    EXPECT_TRUE(spell.HasRank(1) && !spell.HasRank(3));
+    EXPECT_EQ(spell.GetPlayerAttackAnimationName(), "");
+}
+
 TEST_F(Spells, SomeCooldownsShortenWithTheRank) {
     for (const std::uint32_t id : {1, 6, 33, 36, 38})
         AddSpell(id, [](SpellVisual& spell) { spell.m_Cooldown = 10000; });

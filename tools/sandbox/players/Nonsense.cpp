@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "sandbox/map/MapServer.h"
+#include "world/chat/Chat.h"
 #include "world/movement/NetworkNavMeshAgentRubberbanding2D.h"
 #include "world/player/Player.h"
 
@@ -41,6 +42,11 @@ private:
         }
         player.Currencies().Clear();
         player.Experiences().Clear();
+
+        Quest quest{.m_Id = kUnknownId};
+        quest.m_ObjectifsProgress = {{.m_Type = eQuestObjectiveType{kUnknownKind}, .m_ObjectiveMax = -1},
+                                     {.m_Type = eQuestObjectiveType::GatherItems, .m_ObjectiveMax = 1, .m_Data0 = -1}};
+        player.QuestsInProgress().Add(quest);
     }
 
     static void GarbleValues(Player& player) {
@@ -52,6 +58,8 @@ private:
         player.m_RespawnTimeEnd = kNotANumber;
         player.m_TimerComboSlice = player.NextBonusTimer() = kNotANumber;
         player.m_ChargeNovaProgess = -kUnknownId;
+        player.m_PlayerSyncToOwner->m_Run = kUnknownKind;
+        player.GetParty().m_Members = {{.m_ID = kUnknownId, .m_Race = kUnknownKind}};
     }
 
     static void GarbleCalls(Player& player) {
@@ -69,6 +77,8 @@ private:
         player.TargetSendTimedFloatingText({}, kNotANumber, kEndless, -1, -1);
         player.TargetPartyPosSync(kUnknownId, kNowhere);
         player.TargetPrintLoadingScreenForTime(kNotANumber);
+        player.m_Chat->TargetChatMsg({}, eChatFilters{kUnknownKind});
+        player.m_Chat->RpcMsgLocal({});
     }
 };
 
