@@ -13,6 +13,7 @@
 #include "foundation/content/TrackedBundleVersion.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/scenes/SceneManagerLoader.h"
+#include "foundation/text/ClientScriptableString.h"
 #include "tests/support/ScratchContent.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/WorldTest.h"
@@ -62,6 +63,10 @@ protected:
                 {"name": "2", "type": "ScriptableSkillsTree", "m_SkillTree": [{"m_Category": "Bow"}]}])"},
             {"catalogues/summonlist/all.json",
              R"({"type": "ScriptableSummonList", "m_GameObjects": ["", "templates/wolf"]})"},
+            {"catalogues/scriptablestring/all.json", R"([
+                {"name": "1", "type": "ClientScriptableString",
+                 "l_Strings": [{"m_Id": 13, "m_Texts": {"m_Texts": [{"m_Language": "EN", "m_Text": "Yes"}]}}]},
+                {"name": "2", "type": "ClientScriptableString"}])"},
             {"builtin/Map3.xml", "<scene/>"},
             {"scenes/map1.xml", R"(<scene><object><SpriteRenderer sprite="art/dots/a"/></object></scene>)"},
             {"scenes/map1/forest.xml", "<scene/>"},
@@ -124,6 +129,13 @@ TEST_F(ContentLoadingTest, AnAssetOfTheWrongClassLeavesTheCatalogueEmpty) {
     Load(ClientScriptablePortrait::LoadScriptable);
     EXPECT_EQ(TestLog::Count("is not a"), 1);
     EXPECT_FALSE(ClientScriptablePortrait::HasClientScriptablePortrait(3));
+}
+
+TEST_F(ContentLoadingTest, TwoCataloguesOfTextsAreOneTooMany) {
+    ClientScriptableString::m_CacheTrads.clear();  // The packer has read them to check the layouts.
+    Load(ClientScriptableString::LoadScriptableString);
+    EXPECT_EQ(TestLog::Count("Error in asset file"), 1);
+    EXPECT_EQ(ClientScriptableString::GetScriptableString(eClientStrings::YesButton, Local::EN), "");
 }
 
 TEST_F(ContentLoadingTest, APackagedCatalogueSparesTheDownloadUnlessItIsNoBundle) {
