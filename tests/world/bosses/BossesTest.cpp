@@ -64,6 +64,20 @@ TEST_F(Bosses, EachEliteFlashesInItsOwnWindowOfItsOwnSpell) {
     EXPECT_EQ(RootCount() + FindAll<Projectile>().size(), 0u) << "only a server attacks";
 }
 
+TEST_F(Bosses, TakeASkillIndexPastTheListForNoCast) {
+    for (const auto& [script, spell] : {std::pair{"<IonosElite/>", 217u}, {kPsyManji, 220u}, {kShrub, 216u}}) {
+        SCOPED_TRACE(script);
+        auto [server, boss] = SpawnCreature<Monster>("Monster", script);
+        Cast(*server, spell, 1);
+        server->m_CurrentSkill = 1;
+        Sync();
+        RunFor(0.2);
+        EXPECT_EQ(boss->SpriteEntity()->MaskAmount(), 0);
+        const Ref<SceneObject> ring = boss->Object().FindDescendant("ring");
+        EXPECT_FALSE(ring && ring->IsActive());
+    }
+}
+
 TEST_F(Bosses, ATelegraphIsSeenInEveryFrameOfItsWindowAndThenDiesDown) {
     auto [server, boss] = SpawnCreature<Monster>("Monster", "<IonosElite/>");
     Cast(*server, 217, 2.01);

@@ -19,4 +19,9 @@ REGISTER_COMPONENT(SpawnOnCollide);
 REGISTER_COMPONENT(EscortSpawnCollider);
 REGISTER_COMPONENT(DailyQuestTrigger);
 
+Routine FinksRevenge::CheckWoodenAndValidate() {
+    constexpr float kSettleSeconds = 0.5f;
+    co_await Seconds{kSettleSeconds};
+}
+
 }  // namespace ebrin

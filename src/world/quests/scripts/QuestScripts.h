@@ -57,6 +57,12 @@ public:
     std::int32_t m_DummyObjectiveId = 1;
     std::uint32_t m_QuestId = 328;
     float m_DetectionRadius = 10;
+
+    void OnStart() override { StartRoutine(CheckWoodenAndValidate()); }
+
+private:
+    /// A server looks for the wooden guard once the scene has settled.
+    Routine CheckWoodenAndValidate();
 };
 
 struct FlowerPotPositions {
