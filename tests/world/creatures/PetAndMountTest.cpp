@@ -71,6 +71,17 @@ TEST_F(ServedCompanions, AMountGoesWithItsOwner) {
     EXPECT_FALSE(dead);
 }
 
+TEST_F(ServedCompanions, ADeadMountLingersForItsDeathTime) {
+    const auto mount = Serve<Mount>(Creature("Mount"));
+    mount->m_State = EntityState::Dead;
+    mount->deathTime = 2;
+    mount->OnDeath();
+    RunFor(1.9);
+    EXPECT_FALSE(mount->EventDeathTimeElapsed());
+    RunFor(0.2);
+    EXPECT_TRUE(mount->EventDeathTimeElapsed());
+}
+
 TEST_F(ServedCompanions, APetLevelsUpToItsCapAndToItsOwner) {
     const Ref<Player> owner = ServePlayer();
     owner->m_Level = 3;
