@@ -8,7 +8,7 @@ REGISTER_COMPONENT(TetrayacElite);
 
 REMOTE_BODY(TetrayacElite, RpcTargetTraumaAnim);
 
-Routine TetrayacElite::ShowTrauma() {
+Routine TetrayacElite::TriggerDailyQuests() {
     constexpr float kTraumaSeconds = 1.5f;
     m_TraumaAnim->SetActive(true);
     co_await Seconds{kTraumaSeconds};

@@ -18,10 +18,11 @@ public:
     Vec2 m_PositionEnd{};
 
     BROADCAST_CALL(RpcTargetTraumaAnim);
-    void OnRpcTargetTraumaAnim() { StartRoutine(ShowTrauma()); }
+    void OnRpcTargetTraumaAnim() { StartRoutine(TriggerDailyQuests()); }
 
 private:
-    Routine ShowTrauma();
+    /// Shows the stars for a moment. A later call shows them again, and the first to end hides them.
+    Routine TriggerDailyQuests();
 };
 
 }  // namespace ebrin
