@@ -35,6 +35,32 @@ TEST_F(SkillEffects, AProjectileFliesAtItsTargetThenAtItsPointAndStopsWithoutIts
     EXPECT_NEAR(shot->Object().Position().x, 5, 0.45);
 }
 
+TEST_F(SkillEffects, AnEffectSitsOnItsTargetFacingItsCaster) {
+    const Ref<Monster> caster = SpawnCreature<Monster>("Monster").m_Client;
+    const auto victim = SpawnCreature<Monster>("Monster", "", [](Monster& m) { m.Object().SetPosition(Vec2(3, 0)); });
+    const auto effect =
+        SpawnObject<OneTimeTargetSkillEffect>(MakeTemplate(R"(<object><NetworkIdentity/><Animator controller="any"/>
+                                              <OneTimeTargetSkillEffect m_Animator="." m_WithDirection="true"/></object>)"),
+                                              [&](OneTimeTargetSkillEffect& e) {
+                                                  e._target = victim.m_Server;
+                                                  e._caster = caster;
+                                              })
+            .m_Client;
+    const Animator& animator = *effect->m_Animator;
+    RunFrames();
+    EXPECT_NEAR(glm::distance(effect->Object().Position2D(), Vec2(3, 0.5f)), 0, 1e-3);
+    EXPECT_EQ(Vec2(animator.GetFloat("DirectionX"), animator.GetFloat("DirectionY")), Vec2(-3, 0));
+
+    caster->m_Agent->Warp({3, 0}, {0, 1});
+    RunFrames();
+    EXPECT_EQ(Vec2(animator.GetFloat("DirectionX"), animator.GetFloat("DirectionY")), Vec2(0, 1))
+        << "its caster's facing";
+
+    Unspawn(victim.m_Server);
+    RunFrames(2);
+    EXPECT_TRUE(effect) << "only a server removes it";
+}
+
 TEST_F(SkillEffects, AHitAnimationKeepsItsTargetsFirstFacingAndEndsWithIt) {
     const Ref<Monster> victim = SpawnCreature<Monster>("Monster").m_Client;
     const auto hit = Spawn(R"(<object><OneTimeTargetSkillEffectAnimation m_Animator="." m_WithDirection="true"/>
