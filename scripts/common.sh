@@ -1,11 +1,12 @@
 # Shared by ./play and ./test, which source it from the repository's root.
 
-# Installs those of the listed packages, and of the arguments, that are missing.
+# Installs those of the listed packages that are missing: the common ones, and those for the purpose given, if any.
 install_packages() {
-    local package missing=() as_root=()
-    for package in $(grep -v '^#' scripts/packages.txt) "$@"; do
+    local package purpose missing=() as_root=()
+    while read -r package purpose; do
+        [[ -n $package && $package != \#* && (-z $purpose || $purpose == "${1:-}") ]] || continue
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done
+    done <scripts/packages.txt
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"

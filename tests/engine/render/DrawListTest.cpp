@@ -54,6 +54,22 @@ TEST(DrawList, MirrorsTintsAndClips) {
     EXPECT_EQ(picture, (Rows{"RGGRR.BBW.", "W..WR.B..."}));
 }
 
+TEST(DrawList, PaintsBlackInThePicturesShapeAlsoOnceItChanges) {
+    const auto sprite = SpriteOf({"RG", "W."});
+    Window window({.m_Size = {4, 2}, .m_OffScreen = true});
+    const auto draw = [&] {
+        DrawList list;
+        list.AddRect({{0, 0}, {4, 2}}, {});
+        list.AddSprite(*sprite, {{0, 0}, {2, 2}}, {Color::Black()});
+        list.AddSprite(*sprite, {{0, 0}, {2, 2}}, {.m_Placement{.m_Origin{2, 0}}});
+        window.Draw(list);
+        return Pictures::ToRows(window.ReadPixels());
+    };
+    EXPECT_EQ(draw(), (Rows{"..RG", ".WWW"}));
+    sprite->GetTexture()->Paste(Pictures::FromRows({"R."}), {0, 0});
+    EXPECT_EQ(draw(), (Rows{".WRW", ".WWW"}));
+}
+
 TEST(DrawList, KeepsBordersWhenSlicingAndCutsTheLastTile) {
     const auto frame = SpriteOf({"RGR", "GWG", "RGR"}, {1, 1, 1, 1});
     const auto tile = SpriteOf({"RG", "BW"});

@@ -21,6 +21,7 @@ TEST_F(GalleryTest, EveryControlCanBeReachedOnADesktopAndOnAPhone) {
         Send({});
         Click(*Named("name"));
         Type("Zoé");
+        Send({InputEvent::MouseMove(CenterOf(*Named("back")))});
         EXPECT_EQ(Screenshot(fmt::format("gallery-{}", size.x)).Size(), size);
 
         for (const Ref<Selectable>& control : FindAll<Selectable>()) {
@@ -29,6 +30,9 @@ TEST_F(GalleryTest, EveryControlCanBeReachedOnADesktopAndOnAPhone) {
             EXPECT_TRUE(reached && reached->IsUnder(control->Object())) << control->Describe();
         }
     }
+    PressAt(CenterOf(*Named("validate")));
+    Screenshot("gallery-pressed");
+    Release();
     Click(*Named("choice"));
     Screenshot("gallery-dropdown");
 }

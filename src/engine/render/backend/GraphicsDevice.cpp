@@ -9,7 +9,7 @@ namespace {
 
 /// Native to every SDL renderer, and the one that the software renderer blends fastest.
 constexpr std::uint32_t kDeviceFormat = SDL_PIXELFORMAT_ARGB8888;
-constexpr std::uint32_t kWhiteChannels = 0x00FFFFFF;
+constexpr std::uint32_t kColorChannels = 0x00FFFFFF;
 
 /// SDL counts y downwards from the top of a picture `height` high.
 SDL_Rect ToSdlRect(const Rect& rect, float height) {
@@ -31,16 +31,20 @@ SDL_Vertex ToSdlVertex(Vec2 position, Vec2 source, Pixel color, float height, Ve
             {source.x / textureSize.x, 1 - source.y / textureSize.y}};
 }
 
-void UploadRows(SDL_Texture& target, const Bitmap& bitmap, Texture::Rows rows, bool silhouette) {
+bool IsBlack(Pixel color) {
+    return color.r == 0 && color.g == 0 && color.b == 0;
+}
+
+/// Sets the bits of `color` in every pixel after keeping those of `kept`.
+void UploadRows(SDL_Texture& target, const Bitmap& bitmap, Texture::Rows rows, std::uint32_t kept,
+                std::uint32_t color) {
     const SDL_Rect area{0, rows.m_First, bitmap.Size().x, rows.m_End - rows.m_First};
     if (area.h <= 0) return;
     const int pitch = area.w * static_cast<int>(sizeof(Pixel));
     const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(area.w * area.h);
     SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, area.y), pitch, kDeviceFormat, pixels.get(),
                       pitch);
-    if (silhouette) {
-        for (std::uint32_t& pixel : std::span(pixels.get(), area.w * area.h)) pixel |= kWhiteChannels;
-    }
+    for (std::uint32_t& pixel : std::span(pixels.get(), area.w * area.h)) pixel = (pixel & kept) | color;
     SDL_UpdateTexture(&target, &area, pixels.get(), pitch);
 }
 
@@ -61,7 +65,8 @@ void GraphicsDevice::Draw(const DrawList& list) {
 
     Rect clip = Screen::Bounds();
     for (const DrawList::Batch& batch : list.Batches()) {
-        SDL_Texture* texture = batch.m_Texture ? Prepare(*batch.m_Texture, batch.m_Silhouette) : nullptr;
+        const Tone tone = batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
+        SDL_Texture* texture = batch.m_Texture ? Prepare(*batch.m_Texture, tone) : nullptr;
         if (batch.m_Texture && !texture) continue;
         if (batch.m_Clip != clip) {
             clip = batch.m_Clip;
@@ -71,8 +76,10 @@ void GraphicsDevice::Draw(const DrawList& list) {
         const Vec2 textureSize = texture ? Vec2(batch.m_Texture->Size()) : Vec2(1);
         if (batch.m_IsTriangles) {
             DrawTriangles(list.Triangles().subspan(batch.m_First, batch.m_Count), texture, textureSize);
+        } else if (m_IsSoftware && texture) {
+            CopyQuads(list.Quads().subspan(batch.m_First, batch.m_Count), *batch.m_Texture, texture, textureSize);
         } else if (m_IsSoftware) {
-            CopyQuads(list.Quads().subspan(batch.m_First, batch.m_Count), texture, textureSize);
+            FillQuads(list.Quads().subspan(batch.m_First, batch.m_Count));
         } else {
             DrawQuads(list.Quads().subspan(batch.m_First, batch.m_Count), texture, textureSize);
         }
@@ -87,18 +94,24 @@ Bitmap GraphicsDevice::ReadPixels() const {
     return picture;
 }
 
-SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, bool silhouette) {
+SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, Tone tone) {
     if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
     const auto [entry, isNew] = m_Uploads.try_emplace(&texture);
     Upload& upload = entry->second;
     if (isNew) upload.m_Owner = texture.weak_from_this();
 
+    const auto uploadRows = [&](Tone of, Texture::Rows rows) {
+        const std::uint32_t kept = of == Tone::Picture ? ~0u : ~kColorChannels;
+        const std::uint32_t color = of == Tone::Silhouette ? kColorChannels : 0;
+        UploadRows(*upload.m_Copies[static_cast<std::size_t>(of)], texture.Pixels(), rows, kept, color);
+    };
     if (const auto rows = texture.TakeChangedRows()) {
-        if (upload.m_Picture) UploadRows(*upload.m_Picture, texture.Pixels(), *rows, false);
-        upload.m_Silhouette.reset();
+        for (const Tone each : {Tone::Picture, Tone::Silhouette, Tone::Shade}) {
+            if (upload.m_Copies[static_cast<std::size_t>(each)]) uploadRows(each, *rows);
+        }
     }
 
-    SdlPointer<SDL_Texture>& copy = silhouette ? upload.m_Silhouette : upload.m_Picture;
+    SdlPointer<SDL_Texture>& copy = upload.m_Copies[static_cast<std::size_t>(tone)];
     if (copy) return copy.get();
     copy.reset(
         SDL_CreateTexture(m_Renderer, kDeviceFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height()));
@@ -109,30 +122,41 @@ SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, bool silhouette) {
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy.get(),
                             texture.Filter() == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    UploadRows(*copy, texture.Pixels(), {0, texture.Height()}, silhouette);
+    uploadRows(tone, {0, texture.Height()});
     texture.DropDecodedPixels();
     return copy.get();
 }
 
-// The software renderer's triangles are slow and leave seams, while its copies are neither.
-void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize) {
+// The software renderer's triangles are slow and leave seams, while its copies are neither. A tint sends its copies
+// to a blitter several times slower, and black is the tint of every outline: those come from a black copy instead.
+void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted,
+                               Vec2 textureSize) {
+    SDL_Texture* black = nullptr;
+    for (const auto& [target, from, color] : quads) {
+        if (IsBlack(color) && !black) black = Prepare(source, Tone::Shade);
+        SDL_Texture* const texture = IsBlack(color) && black ? black : tinted;
+        const Pixel tint = texture == black ? Pixel{255, 255, 255, color.a} : color;
+        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture, tint.a);
+        const int flip = (from.m_Min.x > from.m_Max.x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                         (from.m_Min.y > from.m_Max.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+        const SDL_Rect to = ToSdlRect(target, m_Height);
+        const SDL_Rect area = ToSdlRect(WholePixelsOf(from), textureSize.y);
+        SDL_RenderCopyEx(m_Renderer, texture, &area, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+    for (SDL_Texture* const texture : {tinted, black}) {
+        if (!texture) continue;
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, SDL_ALPHA_OPAQUE);
+    }
+}
+
+void GraphicsDevice::FillQuads(std::span<const DrawList::Quad> quads) {
     for (const auto& [target, source, color] : quads) {
         const SDL_Rect to = ToSdlRect(target, m_Height);
-        if (!texture) {
-            SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
-            SDL_RenderFillRect(m_Renderer, &to);
-            continue;
-        }
-        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(texture, color.a);
-        const int flip = (source.m_Min.x > source.m_Max.x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
-                         (source.m_Min.y > source.m_Max.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-        const SDL_Rect from = ToSdlRect(WholePixelsOf(source), textureSize.y);
-        SDL_RenderCopyEx(m_Renderer, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(m_Renderer, &to);
     }
-    if (!texture) return;
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, SDL_ALPHA_OPAQUE);
 }
 
 void GraphicsDevice::DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -22,15 +23,18 @@ public:
     Bitmap ReadPixels() const;
 
 private:
+    /// The copies of a texture: itself, white in its shape, and black in its shape. The last two are made only for
+    /// textures that are drawn so.
+    enum class Tone { Picture, Silhouette, Shade };
+
     struct Upload {
         std::weak_ptr<const Texture> m_Owner;
-        SdlPointer<SDL_Texture> m_Picture;
-        /// White in the picture's shape. Made only for textures that are drawn as silhouettes.
-        SdlPointer<SDL_Texture> m_Silhouette;
+        std::array<SdlPointer<SDL_Texture>, 3> m_Copies;
     };
 
-    SDL_Texture* Prepare(const Texture& texture, bool silhouette);
-    void CopyQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize);
+    SDL_Texture* Prepare(const Texture& texture, Tone tone);
+    void CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted, Vec2 textureSize);
+    void FillQuads(std::span<const DrawList::Quad> quads);
     void DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize);
     void DrawTriangles(std::span<const DrawList::Triangle> triangles, SDL_Texture* texture, Vec2 textureSize);
 
