@@ -171,6 +171,28 @@ TEST_F(ItemWindowsTest, DetailsWarnOfTheLevelAndHideWhatIsNotRolled) {
     EXPECT_FALSE(Part(Details(), "destroy").IsActive());
 }
 
+TEST_F(ItemWindowsTest, IntactGearHasNoRepairMarker) {
+    m_Packed.LoadCatalogues();
+    Show(R"(
+        <object size="600 400">
+          <UIBagPlugin m_Content="#slots" m_SlotPrefab="#marked"/>
+          <grid id="slots"/>
+          <itemslot id="marked" active="false" kind="InventorySlot">
+            <UIBagSlot m_NeedRepairIcon="#repair" m_BrokenItemIcon="#broken"/>
+            <image id="repair" active="false"/>
+            <image id="broken" active="false"/>
+          </itemslot>
+        </object>)");
+    SpawnHero([](Player& player) { player.m_Inventory.Add(Worn(2, 30, {.m_Tier = 1})); });
+    Sync();
+    FindFirst<UIBagPlugin>()->UpdateBag(40);
+
+    const UIBagSlot& slot = *Named("slots")->Child(0)->GetComponent<UIBagSlot>();
+    EXPECT_EQ(slot.item().m_Id, 2);
+    EXPECT_FALSE(slot.m_NeedRepairIcon->Object().IsActive());
+    EXPECT_FALSE(slot.m_BrokenItemIcon->Object().IsActive());
+}
+
 TEST_F(ItemWindowsTest, DuringATradeUseOffersTheItemWhenThereIsRoom) {
     OpenBag({Carried(kPotion, 32)});
     const Ref<TradeProbe> trade = Spawn<TradeProbe>();
@@ -250,6 +272,9 @@ TEST_F(ItemWindowsTest, LootIsTakenByGroupAndPlaceAndNeverOutlivesItsCorpse) {
     Click(*pack.m_Content->Child(1));
     Click(*pack.m_Button);
     EXPECT_EQ(Sent(), (Commands{"CmdTakeLootItem " + source + "ff02", "CmdTakeLootItem " + source + "0401"}));
+    // Positions are signed bytes.
+    send({{4, std::vector<Item>(130, potion)}});
+    EXPECT_EQ(pack.m_Content->ChildCount(), 127);
 
     first.m_Server->m_State = EntityState::Idle;
     Sync();

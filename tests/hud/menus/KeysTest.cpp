@@ -3,6 +3,7 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/cache/CacheFile.h"
+#include "hud/chat/UIChat.h"
 #include "hud/keys/UIKeyBindController.h"
 #include "hud/registry/UIUtils.h"
 #include "hud/skills/UISkillbar.h"
@@ -67,6 +68,20 @@ TEST_F(KeysTest, AFileThatCannotBeUsedResetsThem) {
     Files::Write(Folders::Data() / "KeybindM.gd", "rubbish");
     Restart();
     EXPECT_EQ(Controls::m_KeysControls.size(), defaults.size());
+}
+
+TEST_F(KeysTest, TheChatOpensByTheKeyBoundToItAndNoLongerByReturn) {
+    SpawnHero();
+    Sync();
+    UIChat& chat = *FindFirst<UIChat>();
+    chat.ChatChangeChatFilter(eChatFilters::General);
+    Rebind("chat", KeyCode::F2);
+    UIUtils::m_OptionPanel->SetActive(false);
+
+    Tap(KeyCode::Return);
+    EXPECT_TRUE(chat.IsSmall());
+    Tap(KeyCode::F2);
+    EXPECT_TRUE(chat.IsExpanded());
 }
 
 TEST_F(KeysTest, ClosingTheOptionsEndsTheWaitForAKey) {
