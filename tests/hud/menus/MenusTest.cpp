@@ -1,4 +1,5 @@
 #include "engine/platform/Device.h"
+#include "engine/render/world/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -14,6 +15,7 @@
 #include "hud/spellbook/UIMenuSkills.h"
 #include "hud/status/Counters.h"
 #include "hud/status/DeviceStatus.h"
+#include "hud/status/Minimaps.h"
 #include "tests/support/HudTest.h"
 #include "world/spells/SpellVisual.h"
 
@@ -98,6 +100,23 @@ TEST_F(MenusTest, StatusWidgetsFollowTheServerAndTheDevice) {
     FindFirst<UIBattery>()->UpdateBatteryPct();
     EXPECT_TRUE(Named("Status")->FindDescendant("low")->IsActiveInHierarchy());
     EXPECT_FALSE(Named("Status")->FindDescendant("charge")->IsActive());
+}
+
+TEST_F(MenusTest, TheMinimapZoomsByStepsThatStayWithinItsBounds) {
+    Show(R"(<object><object id="camera"><Camera target="Window" orthographicSize="36"/></object>
+                    <UIMiniMap MiniMapCamera="#camera"/></object>)");
+    UIMiniMap& zoom = *FindFirst<UIMiniMap>();
+    Camera& camera = *Named<Camera>("camera");
+
+    const std::tuple<float, void (UIMiniMap::*)(), float> cases[] = {{36, &UIMiniMap::Zoom, 36},
+                                                                     {38, &UIMiniMap::Zoom, 32},
+                                                                     {84, &UIMiniMap::Unzoom, 84},
+                                                                     {82, &UIMiniMap::Unzoom, 88}};
+    for (const auto& [before, step, after] : cases) {
+        camera.SetOrthographicSize(before);
+        (zoom.*step)();
+        EXPECT_EQ(camera.OrthographicSize(), after) << before;
+    }
 }
 
 TEST(BonusCountdown, ShowsItsLargestFieldOrAllOfThem) {
