@@ -1,9 +1,13 @@
 #include "engine/platform/Device.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/InputField.h"
 #include "foundation/config/ScriptableConfig.h"
 #include "frontend/login/UILogin.h"
 #include "frontend/login/UIMessageNew.h"
+#include "frontend/login/UIRegister.h"
+#include "net/lobby/LobbyConnector.h"
+#include "net/lobby/LobbyNetworkManager.h"
 #include "sandbox/web/WebServer.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/UiTest.h"
@@ -86,6 +90,35 @@ TEST_F(WebServicesTest, WithoutAScriptTheChooserIsUnavailable) {
 
     m_Login->OnLogIn();
     EXPECT_TRUE(Status().starts_with("Got Error: Unavailable"));
+}
+
+TEST_F(WebServicesTest, AnAcceptedRegistrationLogsTheNewAccountInAfterARefusedExchange) {
+    Device::SetPlatform(DevicePlatform::Android);
+    m_Sandbox.StartEveryTopic();
+    for (const auto& [key, value] : m_Sandbox.m_ClientConfig) ScriptableConfig::InsertKeyValueConfig(key, value);
+    m_Sandbox.Execute("signin exchange refuse");
+    OpenLogin();
+    FindFirst<LobbyNetworkManager>(Inactive::Include)->SetEnabled(true);
+    ASSERT_TRUE(Pump([] { return LobbyConnector::IsUp(); }));
+
+    // The chooser's answer is kept although Firebase refused it.
+    m_Login->OnLogIn();
+    ASSERT_TRUE(Pump([&] { return Status().starts_with("\nError code"); })) << Status();
+    ASSERT_FALSE(LobbyNetworkManager::m_LoginGoogle.m_AccountName.empty());
+
+    const Ref<UIRegister> form = FindFirst<UIRegister>(Inactive::Include);
+    form->CGUButton();
+    static_cast<InputField*>(form->ReferencesIn("m_Account").front().Target())->SetText("wren@example.org");
+    static_cast<InputField*>(form->ReferencesIn("m_Password").front().Target())->SetText("sesame");
+    form->Register();
+    EXPECT_TRUE(Pump([&] {
+        try {
+            m_Sandbox.Execute("sent LoginMsg m_Account=wren@example.org m_IsGoogleAuth=false");
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }));
 }
 
 }  // namespace
