@@ -12,9 +12,6 @@ namespace {
 
 constexpr float kFadeRange = 10;
 
-std::vector<Ref<SpriteRenderer>> visibleDecor;
-ON_PROCESS_RESET(visibleDecor.clear());
-
 bool IsInFront(const SpriteRenderer& decor, const Collider2D& collider) {
     const Vec3 front = decor.Object().Position();
     const Vec3 back = collider.Object().Position();
@@ -31,17 +28,20 @@ REGISTER_COMPONENT(FadeObstruction);
 REGISTER_COMPONENT(FadeObstructionWith);
 REGISTER_COMPONENT(FadeOnObstruct);
 
+std::vector<Ref<SpriteRenderer>> FadeObstruction::m_FadeObstruct;
+ON_PROCESS_RESET(FadeObstruction::m_FadeObstruct.clear());
+
 void FadeObstruction::RemovebjectToFadeWith(const Ref<Collider2D>& collider) {
     const auto found = std::ranges::find(m_ObjectToFadeWith, collider);
     if (found != m_ObjectToFadeWith.end()) m_ObjectToFadeWith.erase(found);
 }
 
 void FadeObstruction::AddObstructObject(const Ref<SpriteRenderer>& decor) {
-    if (!IsAmong(visibleDecor, decor)) visibleDecor.push_back(decor);
+    if (!IsAmong(m_FadeObstruct, decor)) m_FadeObstruct.push_back(decor);
 }
 
 void FadeObstruction::RemoveObstructObject(const Ref<SpriteRenderer>& decor) {
-    std::erase(visibleDecor, decor);
+    std::erase(m_FadeObstruct, decor);
 }
 
 bool FadeObstruction::HidesSomething(const SpriteRenderer& decor) const {
@@ -53,7 +53,7 @@ void FadeObstruction::OnFixedUpdate() {
     std::erase_if(m_ObjectToFadeWith, std::logical_not());
 
     Decor inFront;
-    for (const auto& decor : visibleDecor) {
+    for (const auto& decor : m_FadeObstruct) {
         if (!decor || !HidesSomething(*decor)) continue;
         if (!IsAmong(m_DecorsInCache, decor)) decor->SetAlpha(m_AlphaColorChanged);
         inFront.push_back(decor);

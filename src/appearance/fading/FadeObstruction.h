@@ -15,7 +15,8 @@ public:
     void AddObjectToFadeWith(const Ref<Collider2D>& collider) { m_ObjectToFadeWith.push_back(collider); }
     void RemovebjectToFadeWith(const Ref<Collider2D>& collider);
 
-    // The decor that some camera sees.
+    /// The decor that some camera sees.
+    static std::vector<Ref<SpriteRenderer>> m_FadeObstruct;
     static void AddObstructObject(const Ref<SpriteRenderer>& decor);
     static void RemoveObstructObject(const Ref<SpriteRenderer>& decor);
 

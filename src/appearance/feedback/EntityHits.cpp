@@ -41,10 +41,10 @@ void Entity::OnTargetShowDamagePopup(eDamageType type, std::int32_t amount) {
     if (player && player->IsDismountFinished()) {
         const Vec2 push = Backwards(*this) * kPlayerPush;
         PushFigure(*player, push);
-        StartRoutine(ResetPushBack(push, nullptr, player));
+        StartRoutine(ResetSpritePositionAfterHit(push, nullptr, player));
     } else if (IsMonster() && SpriteEntity()) {
         PushFigure(*this, Backwards(*this));
-        StartRoutine(ResetPushBack(Backwards(*this), this, nullptr));
+        StartRoutine(ResetSpritePositionAfterHit(Backwards(*this), this, nullptr));
     }
 }
 

@@ -1,24 +1,18 @@
 #include "appearance/feedback/FeedbackManager.h"
 
-#include <map>
-
 #include "engine/animation/feedback/FeedbackPlayer.h"
 #include "engine/core/ProcessState.h"
 #include "engine/scene/Register.h"
 
 namespace ebrin {
-namespace {
-
-std::map<eFeedbackType, Ref<FeedbackPlayer>> feedbacksCache;
-ON_PROCESS_RESET(feedbacksCache.clear());
-
-}  // namespace
-
 REGISTER_COMPONENT(FeedbackManager);
+
+std::map<eFeedbackType, Ref<FeedbackPlayer>> FeedbackManager::m_FeedbacksCache;
+ON_PROCESS_RESET(FeedbackManager::m_FeedbacksCache.clear());
 
 void FeedbackManager::OnStart() {
     using enum eFeedbackType;
-    feedbacksCache = {
+    m_FeedbacksCache = {
         {HitPlayer, m_HitPlayerFeedback},   {HitMob, m_HitMobFeedback},
         {Attack, m_AttackFeedback},         {FlashHeal, m_FlashHealFeedback},
         {StrongBow, m_StrongBowFeedback},   {Fireball, m_FireballFeedback},
@@ -31,8 +25,8 @@ void FeedbackManager::OnStart() {
 }
 
 void FeedbackManager::LaunchFeedback(eFeedbackType kind) {
-    const auto found = feedbacksCache.find(kind);
-    if (found != feedbacksCache.end() && found->second) found->second->Play();
+    const auto found = m_FeedbacksCache.find(kind);
+    if (found != m_FeedbacksCache.end() && found->second) found->second->Play();
 }
 
 }  // namespace ebrin

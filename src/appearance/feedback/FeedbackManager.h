@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/scene/Component.h"
 #include "foundation/records/Combat.h"
 
@@ -14,6 +16,8 @@ public:
               m_StrongBowFeedback, m_FireballFeedback, m_CleaverFeedback, m_RainOfArrowsFeedback, m_FireNovaFeedback,
               m_CyclonicBurstFeedback, m_ArrowBlastFeedback, m_StarFireFeedback, m_HeavySunFeedback, m_LowLifeFeedback,
               m_DeathFeedback)
+
+    static std::map<eFeedbackType, Ref<FeedbackPlayer>> m_FeedbacksCache;
 
     /// Nothing happens for a kind without an effect.
     static void LaunchFeedback(eFeedbackType kind);

@@ -266,7 +266,7 @@ public:
     /// Flashes the body layers of `player` or, without one, this entity's sprite.
     Routine BlinkSprite(int count, Color color, std::vector<float> flashAmounts, Ref<Player> player, float delay);
     /// Shortly after a hit, takes back the push that it gave to the sprite of `entity` or the layers of `player`.
-    Routine ResetPushBack(Vec2 push, Ref<Entity> entity, Ref<Player> player);
+    Routine ResetSpritePositionAfterHit(Vec2 push, Ref<Entity> entity, Ref<Player> player);
 
     // Hits (appearance/feedback/EntityHits.cpp)
 

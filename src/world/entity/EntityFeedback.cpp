@@ -109,7 +109,7 @@ Routine Entity::BlinkSprite(int count, Color color, std::vector<float> flashAmou
     }
 }
 
-Routine Entity::ResetPushBack(Vec2 push, Ref<Entity> entity, Ref<Player> player) {
+Routine Entity::ResetSpritePositionAfterHit(Vec2 push, Ref<Entity> entity, Ref<Player> player) {
     co_await Seconds{kPushBackSeconds};
     if (entity || player) PushFigure(entity ? *entity : *player, -push);
     if (const Ref<SpriteRenderer> sprite = SpriteEntity()) sprite->SetFlashAmount(0);

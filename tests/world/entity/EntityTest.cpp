@@ -235,7 +235,7 @@ TEST_F(EntityTest, BlinksAndReturnsFromAPush) {
     const Ref<Entity> dummy = SpawnDummy().m_Client;
     const Ref<SpriteRenderer> sprite = dummy->SpriteEntity();
     sprite->Object().SetLocalPosition(Vec2(0.5f, 0));
-    dummy->StartRoutine(dummy->ResetPushBack({0.5f, 0}, dummy, {}));
+    dummy->StartRoutine(dummy->ResetSpritePositionAfterHit({0.5f, 0}, dummy, {}));
     dummy->StartRoutine(dummy->BlinkSprite(2, Color::White(), {1, 0.5f}, {}, 0.2f));
 
     RunFor(0.1);
