@@ -9,9 +9,9 @@ namespace ebrin {
 REGISTER_COMPONENT(DisableAnimatorOutOfCamera);
 
 void DisableAnimatorOutOfCamera::OnCreate() {
-    if (!m_Animator) m_Animator = Object().GetComponent<Animator>();
+    if (!p_Animator) p_Animator = Object().GetComponent<Animator>();
     Object().GetComponent<Renderer>()->VisibilityChanged().Connect(this, [this](bool visible) {
-        if (m_Animator) m_Animator->SetEnabled(visible);
+        if (p_Animator) p_Animator->SetEnabled(visible);
     });
 }
 

@@ -9,10 +9,10 @@ class Animator;
 /// Pauses an animator while no camera sees the renderer on this object.
 class DisableAnimatorOutOfCamera : public Component {
 public:
-    COMPONENT(DisableAnimatorOutOfCamera, Component, m_Animator)
+    COMPONENT(DisableAnimatorOutOfCamera, Component, p_Animator)
 
     /// By default the one on this object.
-    OptionalRef<Animator> m_Animator;
+    OptionalRef<Animator> p_Animator;
 
     void OnCreate() override;
 };
