@@ -178,6 +178,33 @@ TEST_F(PlayerLookTest, EachKindOfHitHasItsNumber) {
     EXPECT_THAT(FloatingTexts(), ElementsAre());
 }
 
+TEST_F(PlayerLookTest, AHitIsShownOnceToEachPlayerOnEitherSideOfIt) {
+    // Only the hero has a client here, so it counts what reaches that one.
+    const Ref<Entity> hero = SpawnHero().m_Server;
+    const Ref<Entity> other = SpawnOtherPlayer(2).m_Server;
+    RunFrames();
+    const struct {
+        const char* m_Case;
+        Ref<Entity> m_Caster, m_Victim;
+        eDamageType m_Type;
+        std::size_t m_Shown;
+    } cases[]{
+        {"the hero hurts itself", hero, hero, eDamageType::Damage, 1},
+        {"the hero hurts another", hero, other, eDamageType::Damage, 1},
+        {"another hurts the hero", other, hero, eDamageType::Damage, 1},
+        {"nobody hurts the hero", nullptr, hero, eDamageType::Heal, 1},
+        {"another hurts itself", other, other, eDamageType::Damage, 0},
+        {"a hit of no kind", hero, hero, eDamageType::None, 0},
+    };
+    for (const auto& [name, caster, victim, type, shown] : cases) {
+        AsServer(
+            [&] { Entity::SendDamagePopUp(caster, victim, {.m_DamageType = type, .m_Amount = 7, .m_RealAmount = 7}); });
+        Deliver();
+        EXPECT_EQ(FloatingTexts().size(), shown) << name;
+        RunFor(1.5);
+    }
+}
+
 TEST_F(PlayerLookTest, CombosGrowAndPushTheEarlierOnesUp) {
     const auto [server, hero] = SpawnHero();
     RunFor(0.3);

@@ -17,6 +17,13 @@ MapLinkTest::MapLinkTest()
     m_Client->Ready();
 }
 
+void MapLinkTest::AsServer(const std::function<void()>& serve) {
+    // Network's checks ask for an active server, while the calls still leave through this test's link.
+    NetworkServer role;
+    role.Activate();
+    serve();
+}
+
 Ref<SceneObject> MapLinkTest::MakeTemplate(std::string xml) {
     const std::string path = "networked" + std::to_string(++m_TemplateCount);
     m_Content->m_Files[path + ".xml"] = std::move(xml);

@@ -52,6 +52,9 @@ protected:
 
     void SetNetworkTime(double seconds);
 
+    /// Runs what only a server may do, such as the server's half of a rule that the client holds.
+    static void AsServer(const std::function<void()>& serve);
+
     /// Resetting it ends the link.
     std::unique_ptr<NetworkClient> m_Client;
 

@@ -17,11 +17,8 @@ bool IsFighter(const Entity& entity) {
     return entity.IsMonster() || dynamic_cast<const Player*>(&entity);
 }
 
-void ShowNumber(const Entity& subject, const Entity* source, eDamageType type, int amount) {
-    for (const Entity* viewer : {&subject, source == &subject ? nullptr : source}) {
-        if (viewer && viewer->ConnectionToClient())
-            subject.TargetShowDamagePopup.To(viewer->ConnectionToClient(), type, amount);
-    }
+void ShowNumber(Entity& subject, Entity* source, eDamageType type, int amount) {
+    Entity::SendDamagePopUp(source, &subject, {.m_DamageType = type, .m_Amount = amount, .m_RealAmount = amount});
 }
 
 }  // namespace
