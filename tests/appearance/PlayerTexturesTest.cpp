@@ -9,6 +9,7 @@
 #include "tests/support/PackedContent.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/WorldTest.h"
+#include "world/player/Player.h"
 
 namespace ebrin {
 namespace {
@@ -89,9 +90,9 @@ TEST_F(PlayerTexturesTest, AComposedFacingNamesEveryFrameAndReleasesOnlyThoseItR
 }
 
 TEST(AnimationNamingTest, TheWeaponlessWaitHasAKindButNoFrames) {
-    EXPECT_EQ(Utils::m_StringToAnimationType.at("WaitLeft"), AnimationType::Wait);
-    EXPECT_EQ(Utils::m_StringToAnimationType.at("WaitBowLeft"), AnimationType::CarryBow);
-    EXPECT_EQ(Utils::m_StringToAnimationType.size(), 52u);
+    EXPECT_EQ(Player::m_StringToAnimationType.at("WaitLeft"), AnimationType::Wait);
+    EXPECT_EQ(Player::m_StringToAnimationType.at("WaitBowLeft"), AnimationType::CarryBow);
+    EXPECT_EQ(Player::m_StringToAnimationType.size(), 52u);
     EXPECT_EQ(Utils::FrameName("LauchSpellNegatifUp", 7), "LauchSpellNegatifUp_7");
     EXPECT_EQ(Utils::FrameName("WaitLeft", 0), "");
     EXPECT_EQ(Utils::FrameName("WalkLeft", 8), "");

@@ -1,5 +1,7 @@
 #include "appearance/sprites/AnimationNaming.h"
 
+#include "world/player/Player.h"
+
 namespace ebrin::Utils {
 namespace {
 
@@ -44,14 +46,6 @@ const NameTable<std::array<std::string, kFramesPerClip>> m_AnimationNamingDico =
     return frames;
 }();
 
-const NameTable<AnimationType> m_StringToAnimationType = [] {
-    NameTable<AnimationType> animations;
-    for (const auto& [animation, stem] : kStems) {
-        for (const auto& [facing, word] : m_DirectionToString) animations[stem + word] = animation;
-    }
-    return animations;
-}();
-
 const StripNames m_NamingDicoReverse = [] {
     StripNames names;
     auto& [top, bottom] = names;
@@ -74,3 +68,15 @@ std::string_view FrameName(std::string_view clip, int frame) {
 }
 
 }  // namespace ebrin::Utils
+
+namespace ebrin {
+
+const NameTable<AnimationType> Player::m_StringToAnimationType = [] {
+    NameTable<AnimationType> animations;
+    for (const auto& [animation, stem] : Utils::kStems) {
+        for (const auto& [facing, word] : Utils::m_DirectionToString) animations[stem + word] = animation;
+    }
+    return animations;
+}();
+
+}  // namespace ebrin

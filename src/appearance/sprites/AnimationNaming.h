@@ -31,9 +31,6 @@ extern const NameTable<std::map<Direction, std::string>> m_AnimationNamingForDir
 /// Clip name to frame names. The weaponless "Wait" clips have none.
 extern const NameTable<std::array<std::string, kFramesPerClip>> m_AnimationNamingDico;
 
-/// Clip name to its kind.
-extern const NameTable<AnimationType> m_StringToAnimationType;
-
 /// The kinds that are drawn, from the last line of a texture to its first.
 inline constexpr std::array<AnimationType, kAnimationLines> m_AnimationFrameNumber{AnimationType::CarrySword,
                                                                                    AnimationType::AttackSword,

@@ -148,6 +148,8 @@ public:
     /// The one target marker.
     static Ref<UIIndicator> m_Indicator;
     static Ref<CameraMMO2D> m_CameraMMO2D;
+    /// Clip name to the kind of animation that it draws.
+    static const std::map<std::string, AnimationType, std::less<>> m_StringToAnimationType;
 
     // Owner-only state: empty or zero on any player but the local one
 
