@@ -26,7 +26,8 @@ void UnitOfWork::Commit() {
 
 void UnitOfWork::Rollback() {
     RequireTransaction();
-    std::exchange(_transaction, nullptr)->Rollback();
+    _transaction->Rollback();
+    Dispose();
 }
 
 void UnitOfWork::Dispose() {

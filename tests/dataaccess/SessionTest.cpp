@@ -37,6 +37,7 @@ TEST_F(Session, OnlyACommitMakesChangesLast) {
     EXPECT_EQ(Gold(), "100,100");
     m_Unit.Commit();
     EXPECT_EQ(Gold(), "1,1");
+    EXPECT_THROW(m_Unit.Rollback(), std::logic_error);
     EXPECT_TRUE(m_Unit.Transaction());
 
     m_Unit.Begin();

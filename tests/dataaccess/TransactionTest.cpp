@@ -48,6 +48,7 @@ TEST_F(Batch, CommitsQuietlyAndReportsToItsCallback) {
     m_Batch.SetCallback([&reported](eTransactionStatus status) { reported.push_back(status); });
     m_Batch.Callback();
     EXPECT_EQ(m_Batch.Execute(), Success);
+    EXPECT_EQ(m_Batch.m_TryCount, 1);
 
     m_Batch.Add(kPay, {1, -30});
     m_Batch.Add(kPay, {2, 30});
@@ -79,6 +80,7 @@ TEST_F(Batch, ADeadlockIsRecognisedAndASecondTrySucceeds) {
     auto status = StartAndBlockOn(rival);
     Sql(rival, "UPDATE heroes SET gold = 200 WHERE id = 1").Execute();
     EXPECT_EQ(status.get(), Deadlock);
+    EXPECT_THAT(m_Batch.m_Log.m_Message, testing::Contains("Returning with code : Deadlock"));
     rivalWork->Commit();
 
     EXPECT_EQ(m_Batch.Execute(), Success);
