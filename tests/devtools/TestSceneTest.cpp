@@ -1,11 +1,18 @@
+#include "appearance/layers/LayersNumberTemplate.h"
+#include "appearance/sprites/SubAnimation.h"
 #include "devtools/editor/EngineVersionCheck.h"
+#include "devtools/testscene/LoaderAndUpdaterTesting.h"
 #include "devtools/testscene/PlayerTesting.h"
+#include "devtools/testscene/PlayerTexturesTesting.h"
 #include "devtools/testscene/UIChatTesting.h"
 #include "engine/input/Input.h"
+#include "engine/render/world/SpriteRenderer.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/graphics/Text.h"
+#include "foundation/catalogues/ClientScriptableItem.h"
 #include "foundation/config/ContentRoot.h"
 #include "foundation/controls/Controls.h"
+#include "foundation/look/BodyPartTemplate.h"
 #include "tests/support/PackedContent.h"
 #include "tests/support/TestLog.h"
 #include "tests/support/WorldTest.h"
@@ -70,6 +77,62 @@ TEST_F(OfflineTestScene, TheHistoryKeepsItsLastHundredLines) {
     const auto lines = console->Object().FindDescendant("history")->GetComponentsInChildren<Text>();
     ASSERT_EQ(lines.size(), 100u);
     EXPECT_EQ(lines.front()->GetText(), "2");
+}
+
+TEST_F(OfflineTestScene, ANullCompositorResultHasNoStrips) {
+    const auto textures = FindFirst<PlayerTexturesTesting>();
+    const RoutineHandle update = textures->StartRoutine(textures->UpdateTexture(Direction::Down, nullptr));
+    RunFrames();
+    EXPECT_FALSE(update);
+    EXPECT_TRUE(textures->m_TopBody->m_SpritesToAnimate->empty());
+}
+
+/// The loader of the test scene on its own, with the content served or not.
+class TestLoader : public WorldTest {
+protected:
+    bool LoadsToTheEnd() {
+        const auto loader = Spawn<LoaderAndUpdaterTesting>();
+        const RoutineHandle loading = loader->StartRoutine(loader->StartLoadAssets());
+        return RunUntil([&] { return !loading; });
+    }
+
+    PackedContent m_Packed;
+};
+
+TEST_F(TestLoader, EndsWithoutAManifestHavingLoadedNothing) {
+    TestLog::Allow("connect to server");
+    Utils::m_CDNPath = "http://127.0.0.1:1/";
+    EXPECT_TRUE(LoadsToTheEnd());
+    EXPECT_TRUE(BodyPartTemplate::m_CacheBodyPartTemplate.empty());
+}
+
+TEST_F(TestLoader, LoadsTheCataloguesFromTheContentHost) {
+    m_Packed.Serve();
+    EXPECT_TRUE(LoadsToTheEnd());
+    EXPECT_FALSE(BodyPartTemplate::m_CacheBodyPartTemplate.empty());
+    EXPECT_FALSE(ClientScriptableItem::m_ScriptableItems.empty());
+}
+
+TEST_F(TestLoader, APartWithoutADrawOrderIsLeftOutAndTheRestIsDrawn) {
+    m_Packed.Serve();
+    m_Packed.LoadScene("Test");
+    ASSERT_TRUE(RunUntil([] { return !BodyPartTemplate::m_CacheBodyPartTemplate.empty(); }));
+
+    // The built-in order outlives the test, so it gets its record back.
+    const auto order = LayersNumberTemplate::m_Template();
+    const auto whole = order->m_LayersReferencesBodyPart;
+    const auto restore = [&] { order->m_LayersReferencesBodyPart = whole, order->OnLoaded(); };
+    const auto first = BodyPartTemplate::m_CacheBodyPartTemplate.at(7)->m_BodyPartTexturesName.front().m_Category;
+    std::erase_if(order->m_LayersReferencesBodyPart, [&](const auto& entry) { return entry.m_BodyPartIndex == first; });
+    order->OnLoaded();
+
+    UIChatTesting::InterpreteCmd("/tp Glade");
+    const bool drawn = RunUntil([] {
+        const auto textures = FindFirst<PlayerTexturesTesting>();
+        return textures && !textures->m_IsInSetSpriteNameProcess && textures->m_TopBody->renderer->GetSprite();
+    });
+    restore();
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(WorldTest, OnlyAnotherEngineVersionIsWarnedOf) {

@@ -38,6 +38,8 @@ AssetRef<LayersNumberTemplate> LayersNumberTemplate::m_Template() {
 }
 
 void LayersNumberTemplate::OnLoaded() {
+    m_CacheLayersReferencesBodyPart.clear();
+    m_CacheLayersReferencesEquipement.clear();
     if (IndexLayers(m_CacheLayersReferencesBodyPart, m_LayersReferencesBodyPart)) {
         IndexLayers(m_CacheLayersReferencesEquipement, m_LayersReferencesEquipement);
     }

@@ -49,11 +49,11 @@ Routine PlayerTextures::UpdateTexture(Direction facing, std::shared_ptr<const Te
     co_return;
 }
 
-void PlayerTextures::SetSpriteNames(Direction facing, const AssetRef<Texture>& strip, int line) {
+bool PlayerTextures::SetSpriteNames(Direction facing, const AssetRef<Texture>& strip, int line) {
     const bool isTop = line < kAnimationLines;
     const auto& stemsByLine = isTop ? Utils::m_NamingDicoReverse.front() : Utils::m_NamingDicoReverse.back();
     const auto stems = stemsByLine.find(isTop ? line : line - kAnimationLines);
-    if (stems == stemsByLine.end()) return;
+    if (stems == stemsByLine.end()) return false;
 
     SpriteTable& table = (isTop ? m_TopBody : m_BottomBody)->m_SpritesToAnimate.value();
     const Vec2 frameSize(strip->Width() / kFramesPerClip, strip->Height());
@@ -65,6 +65,7 @@ void PlayerTextures::SetSpriteNames(Direction facing, const AssetRef<Texture>& s
             table[name] = {facing, Sprite::Create(strip, cut, name)};
         }
     }
+    return true;
 }
 
 }  // namespace ebrin

@@ -37,8 +37,8 @@ public:
     /// Replaces the frames of one facing. A null result changes nothing.
     Routine UpdateTexture(Direction facing, std::shared_ptr<const TexturePlayer> result, std::function<void()> done);
 
-    /// Cuts strip number `line` of a result into its frames, and files them.
-    void SetSpriteNames(Direction facing, const AssetRef<Texture>& strip, int line);
+    /// Cuts strip number `line` of a result into its frames, and files them. False for a line that names no clip.
+    bool SetSpriteNames(Direction facing, const AssetRef<Texture>& strip, int line);
 };
 
 }  // namespace ebrin

@@ -38,8 +38,12 @@ REGISTER_COMPONENT(LoaderAndUpdaterTesting);
 Routine LoaderAndUpdaterTesting::StartLoadAssets() {
     bool hasManifest = false;
     const BundleAction takeManifest = [&](const BundleRef& bundle) {
-        LoaderAndUpdater::StoreManifest(bundle);
-        hasManifest = true;
+        try {
+            LoaderAndUpdater::StoreManifest(bundle);
+            hasManifest = true;
+        } catch (const BundleError& fault) {
+            Log::Error("{}", fault.what());
+        }
     };
     const std::string address = Utils::ManifestAddress();
     co_await DownloadAssetBundle(address, takeManifest, nullptr);

@@ -14,9 +14,9 @@ Routine PlayerTexturesTesting::UpdateTexture(Direction facing, std::shared_ptr<c
     for (int line = 0; line < std::ssize(result->m_Textures); ++line) {
         const TextureBytes& strip = result->m_Textures[line];
         const int width = strip.m_SizeXFrame * kFramesPerClip;
-        SetSpriteNames(facing, Utils::CreateTextureDependingOfPlatform(width, strip.m_SizeYFrame, strip.m_Texture),
-                       line);
-        co_await EndOfFrame{};
+        const auto texture = Utils::CreateTextureDependingOfPlatform(width, strip.m_SizeYFrame, strip.m_Texture);
+        // A line that names no clip costs no frame.
+        if (SetSpriteNames(facing, texture, line)) co_await EndOfFrame{};
     }
 }
 

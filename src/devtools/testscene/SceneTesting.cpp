@@ -17,7 +17,8 @@ void SceneTesting::LoadScene(const std::string& name, Vec2 position) {
 }
 
 void SceneTesting::OnStart() {
-    StartRoutine(FindFirst<LoaderAndUpdaterTesting>()->StartLoadAssets());
+    // Without a loader the avatars still come, only undressed.
+    if (const auto loader = FindFirst<LoaderAndUpdaterTesting>()) StartRoutine(loader->StartLoadAssets());
     World::Current().Scenes().m_SceneLoaded.Connect(this, &SceneTesting::OnSceneLoaded);
 }
 
