@@ -6,6 +6,11 @@
 #include "devtools/testscene/PlayerTexturesTesting.h"
 #include "devtools/testscene/UIChatTesting.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMeshData.h"
+#include "engine/navigation/NavigationSystem.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/world/RenderSystem.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/graphics/Text.h"
@@ -133,6 +138,32 @@ TEST_F(TestLoader, APartWithoutADrawOrderIsLeftOutAndTheRestIsDrawn) {
     });
     restore();
     EXPECT_TRUE(drawn);
+}
+
+TEST_F(WorldTest, TheEditorDrawsAnAgentsPathInTheColourOfItsStatus) {
+    const NavShape shapes[] = {{{{-10, -10}, {10, -10}, {10, 10}, {-10, 10}}}, {{{20, 0}, {24, 0}, {24, 4}, {20, 4}}}};
+    World::Get<NavigationSystem>().SetMesh(std::make_shared<NavMesh>(NavMeshData::Bake(shapes, 0)));
+    Spawn(R"(<object name="Main Camera" tag="MainCamera"><Camera/></object>)");
+    const auto agent =
+        Spawn(R"(<object><NavMeshAgent2D/><NavmeshPath2DGizmo/></object>)")->GetComponent<NavMeshAgent2D>();
+    const auto lineColours = [&] {
+        RunFrames();
+        std::vector<Pixel> colours;
+        for (const auto& triangle : World::Get<RenderSystem>().Compose().Triangles()) {
+            if (std::ranges::find(colours, triangle[0].m_Color) == colours.end())
+                colours.push_back(triangle[0].m_Color);
+        }
+        return colours;
+    };
+
+    Device::SetPlatform(DevicePlatform::LinuxEditor);
+    agent->SetDestination({22, 2});
+    EXPECT_EQ(lineColours(), std::vector{Pixel::From({1, 1, 0})}) << "partial";
+    agent->SetDestination({-5, 5});
+    EXPECT_EQ(lineColours(), std::vector{Pixel::From(Color::White())});
+
+    Device::SetPlatform(DevicePlatform::LinuxPlayer);
+    EXPECT_TRUE(lineColours().empty());
 }
 
 TEST_F(WorldTest, OnlyAnotherEngineVersionIsWarnedOf) {

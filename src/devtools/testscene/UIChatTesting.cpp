@@ -70,6 +70,7 @@ void UIChatTesting::OnUpdate() {
 void UIChatTesting::Submit() {
     m_LastCmd = m_InputField->GetText();
     InterpreteCmd(m_LastCmd);
+    m_InputField->MoveCaretToEnd();
     AddMessage({m_LastCmd, eChatFilters::Private});
     m_InputField->SetText("");
     UIUtils::DeselectCarefully();
