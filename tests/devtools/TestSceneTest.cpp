@@ -13,7 +13,10 @@
 #include "engine/render/world/RenderSystem.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/scene/Find.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/pointer/EventSystem.h"
+#include "engine/ui/widgets/InputField.h"
 #include "foundation/catalogues/ClientScriptableItem.h"
 #include "foundation/config/ContentRoot.h"
 #include "foundation/controls/Controls.h"
@@ -60,6 +63,33 @@ TEST_F(OfflineTestScene, TheAvatarWalksWithoutContentAndObeysTheConsole) {
         UIChatTesting::InterpreteCmd(line);
     }
     EXPECT_LT(glm::distance(position(), Vec2(-23, -31)), 0.01f);
+}
+
+TEST_F(OfflineTestScene, KeysMoveTheAvatarAndHideTheConsoleOnlyWhenNothingIsTyped) {
+    const auto send = [&](InputEvent event) {
+        Input::Post(std::move(event));
+        Input::BeginFrame(kFrame);
+        RunFrames();
+        Input::BeginFrame(kFrame);
+    };
+    const auto group = FindFirst<CanvasGroup>();
+    FindFirst<InputField>()->Focus();
+    send(InputEvent::KeyDown(KeyCode::D));
+    send(InputEvent::KeyDown(KeyCode::J));
+    EXPECT_EQ(m_Avatar->m_Agent->velocity(), Vec2());
+    EXPECT_EQ(group->m_Alpha, 1);
+
+    EventSystem::Current().ClearSelection();
+    RunFrames();
+    EXPECT_GT(m_Avatar->m_Agent->velocity().x, 0);
+    send(InputEvent::KeyUp(KeyCode::J));
+    send(InputEvent::KeyDown(KeyCode::J));
+    EXPECT_EQ(group->m_Alpha, 0);
+    group->m_Alpha = 0.5f;
+    send(InputEvent::KeyUp(KeyCode::J));
+    send(InputEvent::KeyDown(KeyCode::J));
+    EXPECT_EQ(group->m_Alpha, 0);
+    send(InputEvent::KeyUp(KeyCode::D));
 }
 
 TEST_F(OfflineTestScene, ItemsAreKeptByTheirLowSixteenBits) {
