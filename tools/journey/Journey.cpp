@@ -7,6 +7,7 @@
 #include "engine/core/Bytes.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Files.h"
+#include "engine/render/world/RenderSystem.h"
 #include "journey/SandboxProcess.h"
 
 namespace ebrin::journey {
@@ -50,8 +51,28 @@ double Journey::RunFrame() {
     const auto now = std::chrono::steady_clock::now();
     const double seconds = std::min(Duration(now - std::exchange(m_LastFrame, now)).count(), kLongestFrame);
     if (!m_Client.Step(seconds)) throw std::runtime_error("the client has quit");
+    m_LastFrameWork = Duration(std::chrono::steady_clock::now() - now).count();
     RefuseUnlessAllowed("client", m_TakeErrors());
     return seconds;
+}
+
+std::vector<double> Journey::TimeComposedFrames(double seconds) {
+    // The picture is put together but not rasterised: a screen's GPU does that, and our software stand-in is slow.
+    struct Composing {
+        Composing() {
+            World::Get<RenderSystem>().SetOutput([](DrawList&) {});
+        }
+        ~Composing() { World::Get<RenderSystem>().SetOutput({}); }
+    } composing;
+    // Lays out what a player's screen laid out long before, without a frame that could take in what is measured.
+    World::Get<RenderSystem>().Compose();
+
+    std::vector<double> work;
+    do {
+        seconds -= RunFrame();
+        work.push_back(m_LastFrameWork);
+    } while (seconds > 0);
+    return work;
 }
 
 void Journey::RunFrames(int count) {

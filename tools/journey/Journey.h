@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "engine/core/Macros.h"
 #include "sandbox/Arguments.h"
@@ -42,6 +43,8 @@ public:
     /// Throws when an error was logged that is not allowed.
     void RunFrames(int count = 1);
     void RunFor(double seconds);
+    /// Runs the client for so long, composing every frame's picture, and gives each frame's work in seconds.
+    std::vector<double> TimeComposedFrames(double seconds);
 
     /// Runs frames until `attempt` no longer throws NotYet, and fails with its last complaint when patience runs out.
     void Await(const std::function<void()>& attempt);
@@ -70,6 +73,7 @@ private:
     std::filesystem::path m_PictureFolder;
     std::vector<std::string> m_Allowed;
     std::chrono::steady_clock::time_point m_LastFrame = std::chrono::steady_clock::now();
+    double m_LastFrameWork = 0;
 };
 
 }  // namespace ebrin::journey
