@@ -76,13 +76,13 @@ bool UIGossip::ShowTerms(NPCMenuButtons kind) {
         case QuestFinisher:
         case MainQuestFinisher:
             ShowItemFromData(m_GossipBuild[m_Index].m_ItemsLoot);
-            m_RewardPanel->UpdateReward(static_cast<std::uint16_t>(PageValue(kPageCoins)),
+            ShowCurrenciesAndXPFromData(static_cast<std::uint16_t>(PageValue(kPageCoins)),
                                         static_cast<std::uint16_t>(PageValue(kPageExperience)));
             return true;
         case CreateGuild: ShowInputField(canPay && price != 0); [[fallthrough]];
-        case Repairer: m_GossipPrice->UpdatePrice(PageValue(kPageCoins)); return canPay && price != 0;
+        case Repairer: ShowPriceFromData(PageValue(kPageCoins)); return canPay && price != 0;
         case Teleport:
-        case Hairdresser: m_GossipPrice->UpdatePrice(PageValue(kPageCoins)); return canPay;
+        case Hairdresser: ShowPriceFromData(PageValue(kPageCoins)); return canPay;
         default: return true;
     }
 }

@@ -129,6 +129,14 @@ void UIGossip::ShowItemFromData(const std::vector<ItemsLoot>& groups) {
     m_Packs = ShowRewardPacks(groups, m_PackLoot, m_ContentItemsPack);
 }
 
+void UIGossip::ShowPriceFromData(std::int32_t coins) {
+    m_GossipPrice->UpdatePrice(coins);
+}
+
+void UIGossip::ShowCurrenciesAndXPFromData(std::uint16_t coins, std::uint16_t experience) {
+    m_RewardPanel->UpdateReward(coins, experience);
+}
+
 void UIGossip::ShowInputField(bool isInteractable) {
     m_PanelGossipInputField->SetActive(true);
     m_GossipInputField->SetInteractable(isInteractable);

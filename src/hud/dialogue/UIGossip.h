@@ -57,6 +57,9 @@ private:
     bool FindSpeaker();
     bool IsSpeakerInReach(const Player& player) const;
     void ShowItemFromData(const std::vector<ItemsLoot>& groups);
+    /// The whole amount: it is the whole amount that the player must have.
+    void ShowPriceFromData(std::int32_t coins);
+    void ShowCurrenciesAndXPFromData(std::uint16_t coins, std::uint16_t experience);
     void ShowInputField(bool isInteractable);
 
     // Its options (GossipOptions.cpp)

@@ -1,3 +1,4 @@
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "hud/dialogue/UIGossip.h"
 #include "hud/dialogue/UINpcButtonSlotGeneral.h"
@@ -41,6 +42,9 @@ TEST_F(DialogueTest, ServicesAreOfferedToThoseWhoCanPay) {
         EXPECT_EQ(Option().m_Button->IsEnabled(), isOffered) << EnumName(kind) << " " << price;
         EXPECT_NE(Option().m_Disable->IsActive(), isOffered);
     }
+    Offer(Teleport, {70000});
+    const auto texts = Window().m_Panel->GetComponentsInChildren<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [](const Ref<Text>& text) { return text->GetText() == "70000CC"; }));
 }
 
 TEST_F(DialogueTest, OptionsSendTheirCommandsAndReadMissingValuesAsZero) {
