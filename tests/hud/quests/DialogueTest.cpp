@@ -74,6 +74,19 @@ TEST_F(DialogueTest, APageThatIsNotThereHidesTheWindow) {
     EXPECT_FALSE(Window().IsShown());
 }
 
+TEST_F(DialogueTest, ASubDialogueWearsTheIconOfWhereItLeads) {
+    const auto isShown = [](std::string_view icon) { return Option().Object().FindDescendant(icon)->IsActive(); };
+    Window().Show({{.m_GossipButtonOptions = {{.m_Type = SubGossip, .m_LinkingGossipIndex = 1}}},
+                   {.m_GossipButtonOptions = {{.m_Type = CloseActualGossip}, {.m_Type = QuestGiver}}}},
+                  0);
+    EXPECT_TRUE(isShown("quest"));
+    EXPECT_FALSE(isShown("talk"));
+
+    Window().Show({{.m_GossipButtonOptions = {{.m_Type = SubGossip}}}}, 0);
+    EXPECT_TRUE(isShown("talk"));
+    EXPECT_FALSE(isShown("quest"));
+}
+
 TEST_F(DialogueTest, ARefusedGuildInvitationLeavesItsButtonUsable) {
     Offer(AddGuildPlayer);
     EXPECT_FALSE(Option().m_Button->IsInteractable());
