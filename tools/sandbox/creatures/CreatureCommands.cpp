@@ -1,3 +1,4 @@
+#include "foundation/records/Notices.h"
 #include "sandbox/combat/Combat.h"
 #include "sandbox/creatures/Creatures.h"
 #include "sandbox/map/MapServer.h"
@@ -25,6 +26,19 @@ public:
         sandbox.AddCommand(
             "creature kill SPECIES", "lets the player slay the nearest that lives",
             [this, &combat = sandbox.Get<Combat>()](Arguments& arguments) { combat.Kill(Chosen(arguments), &Hero()); });
+        sandbox.AddCommand("creature glitter SPECIES on|off", "makes the nearest sparkle, or stop",
+                           [this](Arguments& arguments) {
+                               const std::uint32_t creature = Chosen(arguments).NetId();
+                               Hero().TargetSendUpdateEntityGlitterState(creature, arguments.Switch());
+                           });
+        sandbox.AddCommand("creature sign SPECIES SIGN", "puts a sign over the nearest: QuestGiver, Shop...",
+                           [this](Arguments& arguments) {
+                               const std::uint32_t creature = Chosen(arguments).NetId();
+                               const std::string name = arguments.Word();
+                               const auto sign = EnumFromName<OverHeadIconPreset>(name);
+                               if (!sign) throw Refusal("there is no sign '{}'", name);
+                               Hero().TargetSendUpdateEntityOverHeadIcon(creature, *sign);
+                           });
         sandbox.AddCommand("creature is SPECIES STATE", "is refused unless the nearest is Idle, Dead... or Gone",
                            [this](Arguments& arguments) {
                                const Ref<Monster> nearest = Nearest(ReadSpecies(arguments), /*orDead=*/true);
