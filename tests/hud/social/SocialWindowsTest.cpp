@@ -16,6 +16,7 @@
 #include "hud/notices/UIInfoBubbleElement.h"
 #include "hud/notices/UIInfoFloatingText.h"
 #include "hud/party/UIPartyHUDMemberSlot.h"
+#include "hud/party/UIPartyInvite.h"
 #include "hud/queue/UILFGDungeonInvite.h"
 #include "net/lobby/LobbyWindows.h"
 #include "tests/support/HudTest.h"
@@ -100,6 +101,18 @@ TEST_F(SocialWindowsTest, AFrameTakenOverByAnAbsentMemberTargetsNobody) {
     EXPECT_EQ(TextOf(frame), "Far");
     Click(frame);
     EXPECT_EQ(TakeCommands(), Commands{});
+}
+
+TEST_F(SocialWindowsTest, APartyInvitationComesFromAnother) {
+    const SceneObject& panel = Part<UIPartyInvite>("panel");
+    m_Hero.m_Server->m_PartyInviteFromCharacterName = "Ana";
+    Sync();
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_EQ(TextOf(Part<UIPartyInvite>("name")), "Ana");
+
+    m_Hero.m_Server->m_PartyInviteFromCharacterName = m_Hero.m_Server->Name();
+    Sync();
+    EXPECT_FALSE(panel.IsActive());
 }
 
 TEST_F(SocialWindowsTest, AnInvitationClosesWhenItsTimeIsUpOrItIsWithdrawn) {
