@@ -3,6 +3,7 @@
 #include "appearance/compositor/SpritesManager.h"
 #include "appearance/player/PlayerSkin.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
@@ -183,6 +184,8 @@ void UICharacterCreation::UpdateCustomisationStep() {
 void UICharacterCreation::UpdateNameStep() {
     ShowStepPanel(m_CharNamePanel);
     HasCreationMode(eCreationMode::CharacterCreation) ? InitNameDummyPlayer() : InitHairDresserNamePanel();
+    // Return after typing the name does what the Enter button does.
+    if (Input::GetKeyDown(KeyCode::Return) && m_EnterButton->IsInteractable()) m_EnterButton->m_OnClick.Emit();
 }
 
 Ref<Player> UICharacterCreation::MakePreview() {
