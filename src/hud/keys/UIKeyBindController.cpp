@@ -54,7 +54,14 @@ std::string KeyLabel(KeyCode key) {
 template <class Slot>
 void AssignKeys(const std::vector<Ref<Slot>>& slots, eControlName first) {
     for (int i = 0; i < std::min<int>(kKeysToABar, std::ssize(slots)); ++i) {
-        if (slots[i]) slots[i]->m_KeyCode = Controls::KeyFor(static_cast<eControlName>(ToUnderlying(first) + i));
+        if (!slots[i]) continue;
+        const KeyCode key = Controls::KeyFor(static_cast<eControlName>(ToUnderlying(first) + i));
+        slots[i]->m_KeyCode = key;
+        // The caption names the key that the slot answers to, whatever it has been bound to.
+        const Ref<Text> caption =
+            slots[i]->m_KeyBindText ? slots[i]->m_KeyBindText->template GetComponentInChildren<Text>(Inactive::Include)
+                                    : nullptr;
+        if (caption) caption->SetText(KeyLabel(key));
     }
 }
 

@@ -50,6 +50,15 @@ TEST_F(KeysTest, BindingsSurviveARestart) {
     EXPECT_EQ(ButtonOf("bag_menu")->GetComponentInChildren<Text>()->GetText(), "0 Num");
 }
 
+TEST_F(KeysTest, ASkillSlotsCaptionNamesItsKey) {
+    const auto caption = [] {
+        return UIUtils::m_UISkillBar->m_SkillBar[1]->m_KeyBindText->GetComponentInChildren<Text>(Inactive::Include);
+    };
+    EXPECT_EQ(caption()->GetText(), "1 Num");
+    Rebind("skill_2", KeyCode::F);
+    EXPECT_EQ(caption()->GetText(), "F");
+}
+
 TEST_F(KeysTest, AFileThatCannotBeUsedResetsThem) {
     const std::vector<KeyCodeEntry> defaults = Controls::m_KeysControls;
     std::vector<KeyCodeEntry> foreign = defaults;
