@@ -10,6 +10,7 @@
 #include "hud/keys/UIKeyBindController.h"
 #include "hud/menu/MenuWindow.h"
 #include "hud/registry/UIUtils.h"
+#include "hud/skills/UISkillbar.h"
 #include "world/player/Player.h"
 
 namespace ebrin {
@@ -65,6 +66,7 @@ void UIKeyBindController::OnUpdate() {
 
     if (!m_OptionPanel->IsActive() && !MenuWindow(UIUtils::m_BugPanel).IsShown() && !AnyInputFiledFocus()) {
         ToggleTypedWindows();
+        if (m_SkillBar) m_SkillBar->PressKeyedSlots();
         if (!HandleChatKey()) return;
     }
     if (Input::GetKeyDown(KeyCode::Escape) && !TutorialFlags::m_Current.m_DesktopInProgress && !player->target) {

@@ -1,6 +1,7 @@
 #include "hud/skills/UISkillbar.h"
 
 #include "engine/animation/feedback/FeedbackPlayer.h"
+#include "engine/input/Input.h"
 #include "engine/net/Network.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Image.h"
@@ -59,6 +60,13 @@ void UISkillbar::OnFixedUpdate() {
         RefreshSlot(*player, position);
     }
     Utils::InvokeMany<UISkillbar>(*this, "Update_");
+}
+
+void UISkillbar::PressKeyedSlots() {
+    for (const Ref<UISkillbarSlot>& slot : m_SkillBar) {
+        if (!slot || slot->m_KeyCode == KeyCode::None || !Input::GetKeyDown(slot->m_KeyCode)) continue;
+        if (slot->Object().IsActiveInHierarchy() && slot->button->IsInteractable()) slot->button->m_OnClick.Emit();
+    }
 }
 
 void UISkillbar::RefreshSlot(Player& player, int position) {

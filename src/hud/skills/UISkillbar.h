@@ -23,6 +23,8 @@ public:
 
     void OnStart() override;
     void OnFixedUpdate() override;
+    /// Presses the slots whose keys went down in this frame, as a click would.
+    void PressKeyedSlots();
 
     bool m_Dragable = false;
     bool m_Dropable = false;
