@@ -29,8 +29,7 @@ const Camp kCamps[] = {
 
     {3, Species::Beetle, {-7, 14}, 2},  {3, Species::Bat, {7, 14}, 2},    {3, Species::Warden, {0, 30}},
 
-    {4, Species::Slime, {4, 0}},        {4, Species::Guide, {31, 2}},     {4, Species::Slime, {34, -2}},
-    {4, Species::Elder, {61, 2}},
+    {4, Species::Guide, {31, 2}},       {4, Species::Slime, {34, -2}},    {4, Species::Elder, {61, 2}},
 };
 
 Vec2 PlaceIn(const Camp& camp, int member) {

@@ -17,8 +17,9 @@ namespace {
 constexpr std::int32_t kVillageMap = 1;
 constexpr std::int32_t kIslesMap = 4;
 constexpr Vec2 kLanding{-2, 0};
-constexpr Vec2 kSlimeHome{3, -2};
-constexpr float kGateRadius = 1;
+/// On the way to the first teleporter.
+constexpr Vec2 kSlimeHome{3, 0};
+constexpr float kGateRadius = 1.4f;
 /// The sword's own blow stays on the bar, or the first fight could not be won.
 constexpr std::uint16_t kSlice = 1;
 constexpr std::uint16_t kTaughtSpells[] = {31, 32};
