@@ -50,6 +50,8 @@ void TutoNewPlayer::OnCreate() {
 void TutoNewPlayer::StartTuto() {
     Spotlights().DisableHand();
     Object().SetActive(true);
+    // At once, so that a player lost before the first lesson that needs one still tears the tutorial down.
+    BindPlayer();
     // This variant's elements, since the desktop's use the same numbers for others.
     for (const Ref<TutoUIPart>& part : m_TutoUIPart) {
         if (part) Spotlights().AddTutoUIPart(part->m_Id, part);
