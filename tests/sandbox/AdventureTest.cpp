@@ -2,6 +2,7 @@
 #include "engine/net/transport/TcpClient.h"
 #include "foundation/controls/Controls.h"
 #include "net/contract/MapMessages.h"
+#include "net/contract/PlayerCalls.h"
 #include "sandbox/map/MapServer.h"
 #include "tests/support/WalkingTest.h"
 #include "world/navigation/NavMeshAgent2D.h"
@@ -115,6 +116,32 @@ TEST_F(SandboxAdventure, APlayerTargetsCastsDiesAndComesBack) {
     hero.CmdRespawn();
     ASSERT_TRUE(Await([&] { return hero.GetDistance({-4, -3}) < 1.5f && hero.m_State == EntityState::Idle; }));
     EXPECT_EQ(hero.m_Health, hero.m_MaxHealth);
+}
+
+TEST_F(SandboxAdventure, ATutorialTeleporterOpensOnceItsLessonIsReportedAndKeepsToTheMap) {
+    const auto server =
+        m_Sandbox.Get<Tickets>().Issue({nullptr, std::make_shared<Character>(Character{8, "Ida", {}}), 4});
+    Player& hero = Enter(4, server.m_Token, server.m_Port);
+    std::vector<std::int32_t> resumes;
+    const Subscription heard =
+        Subscribe(&PlayerCalls::TargetTutoStep, [&](std::int32_t step) { resumes.push_back(step); });
+    m_Sandbox.Execute("tutorial start");
+    EXPECT_TRUE(Await([&] { return hero.HasSpell(31) && hero.HasSpell(32); }));
+
+    const auto stepOntoTheFirstGate = [&] {
+        Teleport(hero, {6.5f, 0});
+        Walk({1, 0}, 0.6);
+    };
+    stepOntoTheFirstGate();
+    EXPECT_LT(hero.Position().x, 10) << "still closed";
+
+    hero.CmdTutoStep(2);
+    stepOntoTheFirstGate();
+    ASSERT_TRUE(Await([&] { return resumes.size() == 1; }));
+    EXPECT_EQ(resumes[0], 0);
+    // On the next isle, where the walk went on.
+    EXPECT_LT(hero.GetDistance({26, 0}), 2);
+    EXPECT_FALSE(m_Switch.has_value());
 }
 
 }  // namespace
