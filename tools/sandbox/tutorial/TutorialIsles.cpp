@@ -24,6 +24,7 @@ constexpr float kGateRadius = 1.4f;
 constexpr std::uint16_t kSlice = 1;
 constexpr std::uint16_t kTaughtSpells[] = {31, 32};
 constexpr std::uint16_t kOnlyObjective = 1;
+constexpr std::uint16_t kLastStep = 4;
 
 /// A teleporter of map 4, where its scene shows it. It opens once the client has reported its step.
 struct Gate {
@@ -34,7 +35,7 @@ struct Gate {
     std::int32_t m_Resume = 0;
 };
 
-const Gate kGates[] = {{{8, 0}, 2, Vec2(26, 0), 0}, {{38, 0}, 3, Vec2(56, 0), 1}, {{66, 0}, 4, std::nullopt}};
+const Gate kGates[] = {{{8, 0}, 2, Vec2(26, 0), 0}, {{38, 0}, 3, Vec2(56, 0), 1}, {{66, 0}, kLastStep, std::nullopt}};
 
 enum QuestId : std::uint16_t { kFirstHunt = 60, kHomeward };
 
@@ -151,9 +152,15 @@ private:
     }
 
     void Launch(Player& player) {
-        const auto pupil = m_Pupils.find(player.m_Id);
-        if (pupil == m_Pupils.end() || !pupil->second.m_AwaitsLaunch || player.m_MapID != kIslesMap) return;
-        pupil->second.m_AwaitsLaunch = false;
+        const auto found = m_Pupils.find(player.m_Id);
+        if (found == m_Pupils.end() || player.m_MapID != kIslesMap) return;
+        Pupil& pupil = found->second;
+        // Back after a lost link, without its lessons: nothing is left to wait for.
+        if (!pupil.m_AwaitsLaunch) {
+            pupil.m_Reported = kLastStep;
+            return;
+        }
+        pupil.m_AwaitsLaunch = false;
         player.TargetLaunchTutorialNewPlayer();
     }
 
