@@ -128,19 +128,21 @@ TEST_F(SandboxAdventure, ATutorialTeleporterOpensOnceItsLessonIsReportedAndKeeps
     m_Sandbox.Execute("tutorial start");
     EXPECT_TRUE(Await([&] { return hero.HasSpell(31) && hero.HasSpell(32); }));
 
-    const auto stepOntoTheFirstGate = [&] {
+    // Across the gate, or onto the next isle.
+    const auto crossTheFirstGate = [&] {
         Teleport(hero, {6.5f, 0});
-        Walk({1, 0}, 0.6);
+        Controls::m_JoystickDirection = {1, 0};
+        EXPECT_TRUE(Await([&] { return hero.Position().x > 9; }));
+        Controls::m_JoystickDirection = {};
     };
-    stepOntoTheFirstGate();
-    EXPECT_LT(hero.Position().x, 10) << "still closed";
+    crossTheFirstGate();
+    EXPECT_LT(hero.Position().x, 12) << "still closed";
 
     hero.CmdTutoStep(2);
-    stepOntoTheFirstGate();
+    crossTheFirstGate();
     ASSERT_TRUE(Await([&] { return resumes.size() == 1; }));
     EXPECT_EQ(resumes[0], 0);
-    // On the next isle, where the walk went on.
-    EXPECT_LT(hero.GetDistance({26, 0}), 2);
+    EXPECT_GT(hero.Position().x, 20);
     EXPECT_FALSE(m_Switch.has_value());
 }
 

@@ -72,6 +72,13 @@ QuestOffer Homeward() {
     return {quest, kVillageMap, Species::Elder, Species::Elder, kFirstHunt, "So the isles have let you go."};
 }
 
+float DistanceToPath(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from;
+    const float length = glm::dot(way, way);
+    const float along = length > 0 ? std::clamp(glm::dot(point - from, way) / length, 0.0f, 1.0f) : 0;
+    return glm::distance(point, from + along * way);
+}
+
 /// Takes off its bonuses, as unequipping would.
 void StripGear(Player& player) {
     for (int i = 0; i < player.m_Inventory.Count(); ++i) {
@@ -109,6 +116,7 @@ public:
             if (mapId == kIslesMap && player.m_MapID != kIslesMap) Enrol(m_Maps.VisitorOf(player), false);
         });
         m_Maps.On(&Player::CmdLocalPlayerIsInit, [this](Player& player) { Launch(player); });
+        m_Maps.OnEntering([this](Visitor& visitor) { Return(visitor.As<Player>()); });
         m_Maps.On(&Player::CmdTutoStep, [this](Player& player, std::uint16_t step) { Report(player, step); });
         m_Maps.On(&NetworkNavMeshAgentRubberbanding2D::CmdMoved,
                   [this](NetworkNavMeshAgentRubberbanding2D& movement, Vec2 position) {
@@ -121,6 +129,7 @@ private:
         bool m_AwaitsLaunch = true;
         std::uint16_t m_Reported = 0;
         std::size_t m_GatesTaken = 0;
+        std::optional<Vec2> m_LastPosition;
     };
 
     void Enrol(Visitor& visitor, bool travels) {
@@ -155,13 +164,17 @@ private:
         const auto found = m_Pupils.find(player.m_Id);
         if (found == m_Pupils.end() || player.m_MapID != kIslesMap) return;
         Pupil& pupil = found->second;
-        // Back after a lost link, without its lessons: nothing is left to wait for.
-        if (!pupil.m_AwaitsLaunch) {
-            pupil.m_Reported = kLastStep;
-            return;
-        }
+        if (!pupil.m_AwaitsLaunch) return;
         pupil.m_AwaitsLaunch = false;
         player.TargetLaunchTutorialNewPlayer();
+    }
+
+    void Return(const Player& player) {
+        const auto found = m_Pupils.find(player.m_Id);
+        if (found == m_Pupils.end()) return;
+        found->second.m_LastPosition.reset();
+        // Back after a lost link, without its lessons: nothing is left to wait for.
+        if (!found->second.m_AwaitsLaunch) found->second.m_Reported = kLastStep;
     }
 
     void Report(Player& player, std::uint16_t step) {
@@ -180,8 +193,11 @@ private:
         Pupil& pupil = found->second;
         if (pupil.m_GatesTaken >= std::size(kGates)) return;
 
+        // Reports can be far apart: the way between two of them counts.
+        const Vec2 from = std::exchange(pupil.m_LastPosition, position).value_or(position);
         const Gate& gate = kGates[pupil.m_GatesTaken];
-        if (pupil.m_Reported < gate.m_OpensAfter || glm::distance(position, gate.m_Position) > kGateRadius) return;
+        if (pupil.m_Reported < gate.m_OpensAfter || DistanceToPath(gate.m_Position, from, position) > kGateRadius)
+            return;
         ++pupil.m_GatesTaken;
         if (!gate.m_Arrival) {
             m_Pupils.erase(found);
@@ -189,6 +205,7 @@ private:
         }
         // On the same map, since a new map would end the tutorial.
         Movement::Teleport(player, *gate.m_Arrival);
+        pupil.m_LastPosition.reset();
         if (gate.m_Resume == 1) player.QuestsInProgress().Add(Homeward().m_Quest);
         player.TargetTutoStep(gate.m_Resume);
     }
