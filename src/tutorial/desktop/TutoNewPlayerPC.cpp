@@ -1,0 +1,216 @@
+#include "tutorial/desktop/TutoNewPlayerPC.h"
+
+#include "engine/net/sync/RemoteMethod.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Register.h"
+#include "foundation/runtime/Menus.h"
+#include "foundation/runtime/TutorialFlags.h"
+#include "foundation/scenes/LoadingScreen.h"
+#include "hud/chat/UIChat.h"
+#include "hud/menu/UISideMenu.h"
+#include "hud/registry/UIUtils.h"
+#include "hud/registry/UIUtilsLinks.h"
+#include "tutorial/desktop/TutoUIPartPC.h"
+#include "tutorial/help/UIFaq.h"
+#include "tutorial/spotlight/TutoUIManager.h"
+#include "world/creatures/Monster.h"
+#include "world/entity/EntityLoot.h"
+#include "world/player/Player.h"
+
+namespace ebrin {
+namespace {
+
+constexpr eMenuType kLockedMenus[] = {eMenuType::Skills, eMenuType::Quests, eMenuType::Friends,
+                                      eMenuType::Guild,  eMenuType::Map,    eMenuType::BugReport,
+                                      eMenuType::Craft,  eMenuType::Option, eMenuType::Help};
+constexpr char kArrowName[] = "ArrowAnim";
+constexpr char kTeleporterClass[] = "TutorialTP";
+
+bool IsTouchTutorialActive() {
+    const auto links = UIUtils::m_UtilsLinks;
+    if (!links || !links->m_TutoNewPlayer) return false;
+    return static_cast<Component*>(links->m_TutoNewPlayer.Target())->Object().IsActiveInHierarchy();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TutoNewPlayerPC);
+
+void TutoNewPlayerPC::OnCreate() {
+    LoadingScreen::m_OnSceneChanged.Connect(this, &TutoNewPlayerPC::OnLoaded);
+    Listen(&PlayerCalls::TargetTutoStep, this, &TutoNewPlayerPC::OnServerStep);
+}
+
+void TutoNewPlayerPC::StartTuto() {
+    Object().SetActive(true);
+    m_ResetPending = false;
+    // Bound now, so that a logout at any step ends the course.
+    BindPlayer();
+    if (UIUtils::m_TutoUIManager) {
+        for (const Ref<TutoUIPartPC>& part : m_TutoUIParts) UIUtils::m_TutoUIManager->AddTutoUIPart(part->m_Id, part);
+    }
+    for (const eMenuType menu : kLockedMenus) Utils::m_MenuEnable[menu] = false;
+    TutorialFlags::m_Current.m_DesktopInProgress = true;
+    TutorialFlags::m_Current.m_ShowItemDetails = false;
+    if (UIUtils::m_UIChat) UIUtils::m_UIChat->Object().SetActive(false);
+    ShowIfSet(m_MiniMap, false);
+    ShowIfSet(m_DailyQuest, false);
+    Message(m_TextWelcome, &TutoNewPlayerPC::Step2);
+}
+
+void TutoNewPlayerPC::Disable() {
+    TutorialFlags::m_Current.m_DesktopInProgress = false;
+    Object().SetActive(false);
+    ShowIfSet(m_MiniMap, true);
+    ShowIfSet(m_DailyQuest, true);
+    m_ResetPending = true;
+}
+
+void TutoNewPlayerPC::OnSceneChanged() {
+    for (const eMenuType menu : kLockedMenus) Utils::m_MenuEnable[menu] = menu != eMenuType::Craft;
+    TutorialFlags::m_Current.m_DesktopInProgress = false;
+    TutorialFlags::m_Current.m_ShowItemDetails = true;
+    ShowIfSet(m_MiniMap, true);
+    ShowIfSet(m_DailyQuest, true);
+    ShowInterface();
+}
+
+void TutoNewPlayerPC::OnLoaded() {
+    if (!Object().IsActiveInHierarchy() && !std::exchange(m_ResetPending, false)) return;
+    OnSceneChanged();
+}
+
+// What the course hides and a course cut short would leave hidden.
+void TutoNewPlayerPC::ShowInterface() {
+    ShowIfSet(m_ChatBar, true);
+    if (UIUtils::m_UIChat) UIUtils::m_UIChat->Object().SetActive(true);
+    ShowIfSet(m_BagCloseButton, true);
+    ShowIfSet(m_StuffCloseButton, true);
+    ShowIfSet(m_SkillCloseButton, true);
+}
+
+void TutoNewPlayerPC::OnServerStep(std::int32_t step) {
+    // The touch course, when it runs, is the one the server speaks to.
+    if (!IsRunning() || IsTouchTutorialActive()) return;
+    if (step == 0) Step21();
+    if (step == 1) Step34();
+}
+
+void TutoNewPlayerPC::OnUpdate() {
+    if (m_Player && !m_PlayerHasBeenInit) m_PlayerHasBeenInit = true;
+    if (m_Player || !m_PlayerHasBeenInit) return;
+
+    Disable();
+    m_PlayerHasBeenInit = false;
+    if (const auto spotlight = UIUtils::m_TutoUIManager) {
+        spotlight->m_Hand->SetActive(false);
+        spotlight->m_Highlight->SetActive(false);
+        spotlight->CleanAllForeground();
+    }
+}
+
+void TutoNewPlayerPC::ShowIfSet(const OptionalRef<SceneObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void TutoNewPlayerPC::ShowArrowsOf(const SceneObject& object, bool shown) {
+    for (const auto& child : object.Children()) {
+        if (child->Name() == kArrowName) child->SetActive(shown);
+    }
+}
+
+bool TutoNewPlayerPC::IsLootable(const Monster& monster) {
+    return monster.m_EntityLoot && monster.m_EntityLoot->IsLocalPlayerLooter();
+}
+
+bool TutoNewPlayerPC::IsRunning() const {
+    return Object().IsActiveInHierarchy() && (m_Player || !m_PlayerHasBeenInit);
+}
+
+std::function<void()> TutoNewPlayerPC::Then(Step next) {
+    return [self = Ref<TutoNewPlayerPC>(this), next] {
+        if (self && self->IsRunning()) (self.Get()->*next)();
+    };
+}
+
+void TutoNewPlayerPC::Message(const GossipTextStructList& body, Step next) {
+    if (!UIUtils::m_UIFaq) return;
+    UIUtils::m_UIFaq->ShowCarbonerPopupWithText(m_TextTitle.GetStringForLocal(Utils::m_LanguageClient),
+                                                body.GetStringForLocal(Utils::m_LanguageClient), Then(next));
+}
+
+void TutoNewPlayerPC::Spotlight(std::int32_t part, Step next) {
+    if (UIUtils::m_TutoUIManager) UIUtils::m_TutoUIManager->TriggerTutoUIPart(part, Then(next));
+}
+
+void TutoNewPlayerPC::SpotlightFromMenu(std::int32_t part, Step next) {
+    if (UIUtils::m_TutoUIManager) UIUtils::m_TutoUIManager->TriggerTutoUIPart({0, part}, Then(next));
+}
+
+void TutoNewPlayerPC::Lift(std::initializer_list<std::int32_t> parts) {
+    if (!UIUtils::m_TutoUIManager) return;
+    for (const std::int32_t part : parts) UIUtils::m_TutoUIManager->ToForeground(part);
+}
+
+void TutoNewPlayerPC::PutBack(std::initializer_list<std::int32_t> parts) {
+    if (!UIUtils::m_TutoUIManager) return;
+    for (const std::int32_t part : parts) UIUtils::m_TutoUIManager->RemoveFromForeground(part);
+}
+
+void TutoNewPlayerPC::Run(Routine routine) {
+    if (IsRunning()) StartRoutine(std::move(routine));
+}
+
+void TutoNewPlayerPC::BindPlayer() {
+    if (!m_Player) m_Player = Utils::ClientLocalPlayer();
+}
+
+void TutoNewPlayerPC::ShowHand(bool shown) {
+    if (!UIUtils::m_TutoUIManager) return;
+    UIUtils::m_TutoUIManager->m_Hand->SetActive(shown);
+    UIUtils::m_TutoUIManager->m_Highlight->SetActive(shown);
+}
+
+void TutoNewPlayerPC::SetHandScale(float cellWidth) {
+    const float scale = cellWidth / kHandCellSize;
+    if (UIUtils::m_TutoUIManager) UIUtils::m_TutoUIManager->m_Hand->SetLocalScale({scale, scale, 1});
+}
+
+void TutoNewPlayerPC::PointHandAt(const SceneObject& element) {
+    if (!UIUtils::m_TutoUIManager) return;
+    SceneObject& hand = *UIUtils::m_TutoUIManager->m_Hand;
+    hand.SetPosition(Vec3(element.Position2D(), 0));
+    UIUtils::m_TutoUIManager->m_Highlight->SetPosition(hand.Position());
+}
+
+void TutoNewPlayerPC::RefreshSideMenu() {
+    if (const auto menu = FindFirst<UISideMenu>()) menu->UpdateEnableButtons();
+}
+
+void TutoNewPlayerPC::ShowTeleporterArrows(bool shown) {
+    const ComponentType* teleporter = ComponentType::Find(kTeleporterClass);
+    if (!teleporter) return;
+    for (const Ref<Component>& component : World::Current().Instances(*teleporter)) {
+        if (component) ShowArrowsOf(component->Object(), shown);
+    }
+}
+
+bool TutoNewPlayerPC::HasQuest() const {
+    return m_Player && !m_Player->QuestsInProgress().empty();
+}
+
+bool TutoNewPlayerPC::HasWeapons() const {
+    return m_Player && m_Player->HasCastWeapon(eWeaponType::Sword) && m_Player->HasCastWeapon(eWeaponType::Orb) &&
+           m_Player->HasCastWeapon(eWeaponType::Bow);
+}
+
+std::vector<Ref<Monster>> TutoNewPlayerPC::TutorialMonsters() const {
+    std::vector<Ref<Monster>> monsters;
+    for (const Ref<Entity>& entity : Entity::m_OnlineEntities) {
+        const Ref<Monster> monster = entity ? entity->Object().GetComponent<Monster>() : nullptr;
+        if (monster && monster->m_Id == kTutorialMonster) monsters.push_back(monster);
+    }
+    return monsters;
+}
+
+}  // namespace ebrin
