@@ -133,22 +133,15 @@ TEST_F(DesktopTutorialTest, AMessageClosedByALogoutLeadsNowhere) {
     EXPECT_FALSE(IsMessageShown());
 }
 
-TEST_F(DesktopTutorialTest, TheServerResumesOnlyARunningCourseAtItsTwoEntries) {
-    m_Hero.m_Server->TargetTutoStep(0);
-    Sync();
+TEST_F(DesktopTutorialTest, AResumeActsOnlyOnARunningCourse) {
+    m_Course->Step21();
     RunFor(2.1);
     EXPECT_FALSE(IsMessageShown());
 
     Start();
     CloseMessage();
     CloseMessage();
-    for (const std::int32_t step : {2, -1}) m_Hero.m_Server->TargetTutoStep(step);
-    Sync();
-    RunFor(2.1);
-    EXPECT_FALSE(IsMessageShown());
-
-    m_Hero.m_Server->TargetTutoStep(0);
-    Sync();
+    m_Course->Step21();
     EXPECT_FALSE(IsMessageShown());
     RunFor(2.1);
     EXPECT_TRUE(IsMessageShown());

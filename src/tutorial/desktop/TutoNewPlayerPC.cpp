@@ -1,6 +1,5 @@
 #include "tutorial/desktop/TutoNewPlayerPC.h"
 
-#include "engine/net/sync/RemoteMethod.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
 #include "foundation/runtime/Menus.h"
@@ -9,7 +8,6 @@
 #include "hud/chat/UIChat.h"
 #include "hud/menu/UISideMenu.h"
 #include "hud/registry/UIUtils.h"
-#include "hud/registry/UIUtilsLinks.h"
 #include "tutorial/desktop/TutoUIPartPC.h"
 #include "tutorial/help/UIFaq.h"
 #include "tutorial/spotlight/TutoUIManager.h"
@@ -26,19 +24,12 @@ constexpr eMenuType kLockedMenus[] = {eMenuType::Skills, eMenuType::Quests, eMen
 constexpr char kArrowName[] = "ArrowAnim";
 constexpr char kTeleporterClass[] = "TutorialTP";
 
-bool IsTouchTutorialActive() {
-    const auto links = UIUtils::m_UtilsLinks;
-    if (!links || !links->m_TutoNewPlayer) return false;
-    return static_cast<Component*>(links->m_TutoNewPlayer.Target())->Object().IsActiveInHierarchy();
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(TutoNewPlayerPC);
 
 void TutoNewPlayerPC::OnCreate() {
     LoadingScreen::m_OnSceneChanged.Connect(this, &TutoNewPlayerPC::OnLoaded);
-    Listen(&PlayerCalls::TargetTutoStep, this, &TutoNewPlayerPC::OnServerStep);
 }
 
 void TutoNewPlayerPC::StartTuto() {
@@ -87,13 +78,6 @@ void TutoNewPlayerPC::ShowInterface() {
     ShowIfSet(m_BagCloseButton, true);
     ShowIfSet(m_StuffCloseButton, true);
     ShowIfSet(m_SkillCloseButton, true);
-}
-
-void TutoNewPlayerPC::OnServerStep(std::int32_t step) {
-    // The touch course, when it runs, is the one the server speaks to.
-    if (!IsRunning() || IsTouchTutorialActive()) return;
-    if (step == 0) Step21();
-    if (step == 1) Step34();
 }
 
 void TutoNewPlayerPC::OnUpdate() {

@@ -18,7 +18,7 @@ class UIItembar;
 
 /// The new player's course on a desktop, told by the mascot and guided by the spotlight. Its object starts inactive;
 /// activating it starts the course. Each step hands the next to the player: a message to close, an element to press,
-/// or a state to reach, which a routine tests. Steps 21 and 34 are entered when the server says so.
+/// or a state to reach, which a routine tests. Steps 21 and 34 are entered by name when the server says so.
 /// The framework is this file's source; the steps are TutoNewPlayerPCSteps.cpp and TutoNewPlayerPCQuest.cpp, and the
 /// hand's guidance is TutoNewPlayerPCDrags.cpp.
 class TutoNewPlayerPC : public Component {
@@ -30,7 +30,7 @@ public:
               m_TextLootFinish, m_TextSkill, m_TextTP, m_TextQuest, m_TextQuestMenu, m_TextQuestFinish, m_TextBelt,
               m_TextBeltFinish, m_TextCongrats)
     // clang-format on
-    HANDLERS(StartTuto)
+    HANDLERS(StartTuto, Step21, Step34)
 
     static constexpr std::uint32_t kTutorialMonster = 5154;
     static constexpr int kLootedItems[] = {7, 8};
@@ -70,7 +70,7 @@ public:
     void Step18();
     void Step19();
     void Step20();
-    /// Where the server's signal 0 resumes.
+    /// Where the server's signal 0 resumes. Nothing happens while the course does not run.
     void Step21();
     void Step22();
     void Step23();
@@ -85,7 +85,7 @@ public:
     void Step31();
     void Step32();
     void Step33();
-    /// Where the server's signal 1 resumes.
+    /// Where the server's signal 1 resumes. Nothing happens while the course does not run.
     void Step34();
     void Step34Bis();
     void Step35();
@@ -127,7 +127,6 @@ private:
     std::vector<Ref<Monster>> TutorialMonsters() const;
     void ShowInterface();
     void OnLoaded();
-    void OnServerStep(std::int32_t step);
     static void ShowIfSet(const OptionalRef<SceneObject>& object, bool shown);
     static void ShowArrowsOf(const SceneObject& object, bool shown);
     static bool IsLootable(const Monster& monster);

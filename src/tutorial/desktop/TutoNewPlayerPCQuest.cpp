@@ -25,6 +25,7 @@ bool HasFinishedObjective(const Quest& quest) {
 }  // namespace
 
 void TutoNewPlayerPC::Step21() {
+    if (!IsRunning()) return;
     BindPlayer();
     ShowTeleporterArrows(false);
     Run(Step21Delay());
@@ -146,6 +147,7 @@ void TutoNewPlayerPC::Step33() {
 }
 
 void TutoNewPlayerPC::Step34() {
+    if (!IsRunning()) return;
     BindPlayer();
     ShowTeleporterArrows(false);
     Run(Step34Delay());
