@@ -34,8 +34,8 @@ protected:
     }
 
     void Start() {
-        m_Course->Object().SetActive(true);
-        RunFrames();
+        m_Hero.m_Server->TargetLaunchTutorialNewPlayer();
+        Sync();
     }
 
     static TutoUIManager& Spotlight() { return *UIUtils::m_TutoUIManager; }
@@ -133,17 +133,38 @@ TEST_F(DesktopTutorialTest, AMessageClosedByALogoutLeadsNowhere) {
     EXPECT_FALSE(IsMessageShown());
 }
 
-TEST_F(DesktopTutorialTest, AResumeActsOnlyOnARunningCourse) {
-    m_Course->Step21();
+TEST_F(DesktopTutorialTest, TheServerResumesOnlyARunningCourseAtItsTwoEntries) {
+    m_Hero.m_Server->TargetTutoStep(0);
+    Sync();
     RunFor(2.1);
     EXPECT_FALSE(IsMessageShown());
 
     Start();
     CloseMessage();
     CloseMessage();
-    m_Course->Step21();
+    for (const std::int32_t step : {2, -1}) m_Hero.m_Server->TargetTutoStep(step);
+    Sync();
+    RunFor(2.1);
+    EXPECT_FALSE(IsMessageShown());
+
+    m_Hero.m_Server->TargetTutoStep(0);
+    Sync();
     EXPECT_FALSE(IsMessageShown());
     RunFor(2.1);
+    EXPECT_TRUE(IsMessageShown());
+}
+
+TEST_F(DesktopTutorialTest, ClosingTheBagDuringTheWeaponsLessonRepeatsIt) {
+    Start();
+    CloseMessage();
+    CloseMessage();
+    m_Course->Step12();
+    RunFor(0.6);
+    ASSERT_TRUE(UIUtils::m_BagPanel->IsShown());
+    EXPECT_FALSE(IsMessageShown());
+
+    MenuWindow(UIUtils::m_BagPanel).SetShown(false);
+    RunFor(0.6);
     EXPECT_TRUE(IsMessageShown());
 }
 

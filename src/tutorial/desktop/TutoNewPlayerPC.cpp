@@ -2,6 +2,7 @@
 
 #include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/layout/UiRect.h"
 #include "foundation/runtime/Menus.h"
 #include "foundation/runtime/TutorialFlags.h"
 #include "foundation/scenes/LoadingScreen.h"
@@ -10,6 +11,7 @@
 #include "hud/registry/UIUtils.h"
 #include "tutorial/desktop/TutoUIPartPC.h"
 #include "tutorial/help/UIFaq.h"
+#include "tutorial/isles/IsleMarkers.h"
 #include "tutorial/spotlight/TutoUIManager.h"
 #include "world/creatures/Monster.h"
 #include "world/entity/EntityLoot.h"
@@ -22,7 +24,6 @@ constexpr eMenuType kLockedMenus[] = {eMenuType::Skills, eMenuType::Quests, eMen
                                       eMenuType::Guild,  eMenuType::Map,    eMenuType::BugReport,
                                       eMenuType::Craft,  eMenuType::Option, eMenuType::Help};
 constexpr char kArrowName[] = "ArrowAnim";
-constexpr char kTeleporterClass[] = "TutorialTP";
 
 }  // namespace
 
@@ -160,11 +161,15 @@ void TutoNewPlayerPC::SetHandScale(float cellWidth) {
     if (UIUtils::m_TutoUIManager) UIUtils::m_TutoUIManager->m_Hand->SetLocalScale({scale, scale, 1});
 }
 
-void TutoNewPlayerPC::PointHandAt(const SceneObject& element) {
+void TutoNewPlayerPC::PointHandAt(SceneObject& element) {
     if (!UIUtils::m_TutoUIManager) return;
     SceneObject& hand = *UIUtils::m_TutoUIManager->m_Hand;
+    SceneObject& highlight = *UIUtils::m_TutoUIManager->m_Highlight;
     hand.SetPosition(Vec3(element.Position2D(), 0));
-    UIUtils::m_TutoUIManager->m_Highlight->SetPosition(hand.Position());
+    highlight.SetPosition(hand.Position());
+    // Framed as the spotlight frames a button, whatever it framed last.
+    UiRect::Of(highlight).SetSize(UiRect::Of(element).WorldRect().Size() /
+                                  Vec2(UIUtils::m_TutoUIManager->Object().Scale()));
 }
 
 void TutoNewPlayerPC::RefreshSideMenu() {
@@ -172,10 +177,8 @@ void TutoNewPlayerPC::RefreshSideMenu() {
 }
 
 void TutoNewPlayerPC::ShowTeleporterArrows(bool shown) {
-    const ComponentType* teleporter = ComponentType::Find(kTeleporterClass);
-    if (!teleporter) return;
-    for (const Ref<Component>& component : World::Current().Instances(*teleporter)) {
-        if (component) ShowArrowsOf(component->Object(), shown);
+    for (const Ref<TutorialTP>& teleporter : FindAll<TutorialTP>(Inactive::Include)) {
+        ShowArrowsOf(teleporter->Object(), shown);
     }
 }
 

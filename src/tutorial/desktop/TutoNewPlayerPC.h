@@ -119,7 +119,7 @@ private:
     void BindPlayer();
     void ShowHand(bool shown);
     void SetHandScale(float cellWidth);
-    void PointHandAt(const SceneObject& element);
+    void PointHandAt(SceneObject& element);
     void RefreshSideMenu();
     void ShowTeleporterArrows(bool shown);
     bool HasQuest() const;
