@@ -8,6 +8,7 @@
 #include "hud/registry/UIUtils.h"
 #include "hud/registry/UIUtilsLinks.h"
 #include "tests/support/HudTest.h"
+#include "tutorial/desktop/TutoNewPlayerPC.h"
 #include "tutorial/help/UIFaq.h"
 #include "tutorial/spotlight/TutoUIManager.h"
 #include "tutorial/touch/TutoNewPlayer.h"
@@ -64,11 +65,14 @@ TEST_F(TouchTutorialTest, OnAPhoneTheServerStartsTheTouchLessons) {
     EXPECT_TRUE(IsDimmed());
 }
 
+// The desktop's own course starts instead.
 TEST_F(TouchTutorialTest, OnADesktopItStartsNoTouchLessons) {
     Device::SetPlatform(DevicePlatform::WindowsPlayer);
     Launch();
     EXPECT_FALSE(IsRunning());
-    EXPECT_EQ(Message(), "");
+    EXPECT_FALSE(TutorialFlags::m_Current.m_TouchInProgress);
+    EXPECT_THAT(Message(), testing::Not(testing::HasSubstr("Welcome to the isles")));
+    EXPECT_TRUE(UIUtils::m_UtilsLinks->m_TutoNewPlayerPC->Object().IsActive());
 }
 
 TEST_F(TouchTutorialTest, TheServerResumesOnlyAtItsTwoPoints) {
