@@ -104,6 +104,9 @@ TEST_F(SandboxAdventure, APlayerTargetsCastsDiesAndComesBack) {
     hero.UseSkill(4, {0, -1});
     ASSERT_TRUE(Await([&] { return hero.HasAura(4) && hero.m_State == EntityState::Idle; }));
     EXPECT_EQ(hero.target->m_Health, 88u);
+    const Vec2 towardsTheHero = Normalized(hero.Position() - hero.target->Position());
+    EXPECT_TRUE(Await([&] { return glm::distance(hero.target->m_Agent->m_Direction, towardsTheHero) < 0.01f; }))
+        << "a creature turns to the blow, so that its push goes away from it";
 
     m_Sandbox.Execute("player experience 100");
     m_Sandbox.Execute("player hurt 100");

@@ -17,6 +17,12 @@ bool IsFighter(const Entity& entity) {
     return entity.IsMonster() || dynamic_cast<const Player*>(&entity);
 }
 
+/// A creature turns to what hits it, so that the client pushes it back away from the blow.
+void FaceTheBlow(Entity& victim, const Entity* source) {
+    if (!source || source == &victim || !victim.IsMonster() || !victim.m_Agent) return;
+    victim.SetRotationToPoint(source->Position());
+}
+
 void ShowNumber(Entity& subject, Entity* source, eDamageType type, int amount) {
     Entity::SendDamagePopUp(source, &subject, {.m_DamageType = type, .m_Amount = amount, .m_RealAmount = amount});
 }
@@ -76,6 +82,7 @@ void Combat::Hurt(Entity& victim, int amount, Entity* source, eDamageType type) 
         m_LastHits[victim.NetId()] = Network::Time();
     }
     const auto damage = RoundToInt<std::uint16_t>(amount * factor);
+    FaceTheBlow(victim, source);
     ShowNumber(victim, source, type, damage);
     if (damage >= victim.m_Health) return Kill(victim, source);
     victim.m_Health -= damage;
