@@ -12,7 +12,7 @@ void NetworkConnection::Receive(ByteView message) {
         const auto found = m_Handlers.find(id);
         if (found == m_Handlers.end()) throw std::runtime_error("it has no handler");
         const auto handler = found->second;
-        handler(reader);
+        (*handler)(reader);
     } catch (const std::exception& fault) {
         Log::Error("Dropped map message {:#06x}: {}", id, fault.what());
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "engine/core/Ref.h"
 #include "engine/net/wire/Envelope.h"
@@ -28,7 +29,8 @@ public:
     /// Replaces any earlier handler of that message. A handler may destroy the connection.
     template <Record Message, class Handler>
     void RegisterHandler(Handler handler) {
-        m_Handlers[kMessageId<Message>] = [handler](NetworkReader& body) { handler(NetCodec::Read<Message>(body)); };
+        m_Handlers[kMessageId<Message>] =
+            std::make_shared<const Reader>([handler](NetworkReader& body) { handler(NetCodec::Read<Message>(body)); });
     }
 
     /// A message that is unknown or unreadable, or whose handler throws, is logged, and the link stays up.
@@ -44,8 +46,11 @@ public:
     int m_Realm = 0;
 
 private:
+    using Reader = std::function<void(NetworkReader&)>;
+
     Outlet m_Outlet;
-    std::map<MessageId, std::function<void(NetworkReader&)>> m_Handlers;
+    // Shared, so that a handler outlives the connection that it destroys without a copy of it for every message.
+    std::map<MessageId, std::shared_ptr<const Reader>> m_Handlers;
 };
 
 }  // namespace ebrin
