@@ -35,8 +35,11 @@ void MapLinkTest::Unspawn(const Ref<Component>& serverSide) {
     Deliver();
 }
 
-void MapLinkTest::Deliver() {
+void MapLinkTest::WriteChanges() {
     for (const Ref<NetworkIdentity>& identity : m_Server.Spawned().All()) m_Server.SendChanges(*identity);
+}
+
+void MapLinkTest::HandOver() {
     for (const Bytes& message : std::exchange(m_Undelivered, {})) m_Client->Connection().Receive(message);
 }
 

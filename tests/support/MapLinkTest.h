@@ -45,7 +45,13 @@ protected:
     void Unspawn(const Ref<Component>& serverSide);
 
     /// Hands the client the changes and the calls of the server's components.
-    void Deliver();
+    void Deliver() {
+        WriteChanges();
+        HandOver();
+    }
+    /// The two halves of that, for a benchmark that times the client alone.
+    void WriteChanges();
+    void HandOver();
 
     /// The commands sent since the last call: each a name and, after a blank, any arguments in hex.
     std::vector<std::string> TakeCommands() { return std::exchange(m_Commands, {}); }
