@@ -7,6 +7,7 @@
 #include "hud/bag/UIBag.h"
 #include "hud/bag/UIBagPlugin.h"
 #include "hud/chat/UIChat.h"
+#include "hud/itembar/UIItembar.h"
 #include "hud/menu/MenuWindow.h"
 #include "hud/registry/UIUtils.h"
 #include "hud/registry/UIUtilsLinks.h"
@@ -182,6 +183,23 @@ TEST_F(DesktopTutorialTest, TheHandPointsAtTheWeaponSlotWhileADragLastsAndBackAt
     Destroy(ghost);
     RunFor(1.1);
     EXPECT_EQ(hand.Position2D(), bagSlot);
+}
+
+// The bar is looked up at each test: one that goes away mid-lesson ends the lesson instead of holding it.
+TEST_F(DesktopTutorialTest, TheItemBarLessonFollowsTheBarInUse) {
+    Start();
+    CloseMessage();
+    CloseMessage();
+    const Ref<UIItembar> bar = FindFirst<UIItembar>();
+    ASSERT_TRUE(bar);
+    m_Course->Step29();
+    RunFor(1.1);
+    EXPECT_TRUE(Spotlight().m_Hand->IsActive());
+
+    bar->Object().SetActive(false);
+    RunFor(1.1);
+    EXPECT_FALSE(Spotlight().m_Hand->IsActive());
+    EXPECT_TRUE(UIUtils::m_UIChat->Object().IsActive());
 }
 
 }  // namespace

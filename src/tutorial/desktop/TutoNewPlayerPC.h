@@ -124,6 +124,7 @@ private:
     void ShowTeleporterArrows(bool shown);
     bool HasQuest() const;
     bool HasWeapons() const;
+    bool IsItemBarEmpty();
     std::vector<Ref<Monster>> TutorialMonsters() const;
     void ShowInterface();
     void OnLoaded();
@@ -181,7 +182,7 @@ private:
     GossipTextStructList m_TextBeltFinish;
     GossipTextStructList m_TextCongrats;
 
-    /// Looked up once, at the start of step 29's wait.
+    /// The bar that step 29's last test found.
     OptionalRef<UIItembar> m_ItemBar;
     /// A tear-down leaves the reset to the next scene load, which may come after the object is inactive.
     bool m_ResetPending = false;

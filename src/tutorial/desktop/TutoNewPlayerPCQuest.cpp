@@ -109,13 +109,16 @@ void TutoNewPlayerPC::Step29() {
     Run(Step29Checking());
 }
 
-// Without an item bar there is nothing to test, and the lesson is passed over rather than left hanging.
+// The bar in use is looked up at each test, since the layout may swap it. Without one there is nothing to test, and
+// the lesson is passed over rather than left hanging.
 Routine TutoNewPlayerPC::Step29Checking() {
-    m_ItemBar = FindFirst<UIItembar>();
-    for (bool dragging = true; m_ItemBar && m_ItemBar->IsEmpty(); co_await Seconds{kQuestPeriod}) {
-        dragging = Step29CheckDrag(dragging);
-    }
+    for (bool dragging = true; IsItemBarEmpty(); co_await Seconds{kQuestPeriod}) dragging = Step29CheckDrag(dragging);
     Step30();
+}
+
+bool TutoNewPlayerPC::IsItemBarEmpty() {
+    m_ItemBar = FindFirst<UIItembar>();
+    return m_ItemBar && m_ItemBar->IsEmpty();
 }
 
 void TutoNewPlayerPC::Step30() {
