@@ -69,12 +69,18 @@ private:
         return {static_cast<float>(Below(size.x)), static_cast<float>(Below(size.y))};
     }
 
-    /// Leaving the game is a way out, not a state to escape from, so the monkey never says yes to it.
+    /// Leaving the game, and the testers' switch that makes the client a server which ends with its lobby link, are
+    /// ways out by design, not states to escape from, so the monkey never presses them.
     static bool Quits(Vec2 point) {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kWaysOut = {
+            {{"LeaveGame", "quit"}, {"testers", "server"}}};
         const Ref<SceneObject> object = Canvas::ObjectAt(point);
         const Ref<Selectable> control = object ? object->GetComponentInParents<Selectable>() : Ref<Selectable>();
-        return control && control->Object().Name() == "quit" &&
-               control->Object().Path().find("LeaveGame") != std::string::npos;
+        if (!control) return false;
+        const SceneObject& pressed = control->Object();
+        return std::ranges::any_of(kWaysOut, [&](const auto& way) {
+            return pressed.Name() == way.second && pressed.Path().find(way.first) != std::string::npos;
+        });
     }
 
     /// A point that is safe to press; the mouse is over it already.
@@ -189,7 +195,10 @@ void Play(Journey& journey, Arguments& arguments) {
             throw std::runtime_error(
                 fmt::format("at action {} of seed {}, after {}: {}", index, seed, last, failure.what()));
         }
-        if ((index + 1) % kReportEvery == 0) std::printf("monkey: %d actions\n", index + 1);
+        if ((index + 1) % kReportEvery == 0) {
+            std::printf("monkey: %d actions\n", index + 1);
+            std::fflush(stdout);
+        }
     }
     Application::SetTargetFrameRate(frameRate);
     monkey.Rest();
