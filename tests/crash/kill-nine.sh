@@ -3,7 +3,7 @@
 # login, which saves the login; after each, the next start must reach the login window and log in as the same guest.
 # Usage: kill-nine.sh BIN_FOLDER [KILLS] [SEED]
 set -euo pipefail
-bin=$1 kills=${2:-12} RANDOM=${3:-9}
+bin=$(cd "$1" && pwd) kills=${2:-12} RANDOM=${3:-9}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 sandbox=""
