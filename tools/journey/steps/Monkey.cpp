@@ -38,27 +38,13 @@ public:
     /// Gives what it did, for the report of a failure.
     std::string Act(int index) {
         if (index % kSandboxEvery == kSandboxEvery - 1) return Sandbox();
-        switch (Below(10)) {
-            case 0:
-            case 1:
-            case 2:
-            case 3: return Click(Below(5) == 0 ? MouseButton::Right : MouseButton::Left);
-            case 4:
-            case 5: return Drag();
-            case 6: return Wheel();
-            case 7: return Write();
-            case 8: return Hold();
-            default: return Key();
-        }
-    }
-
-    /// Lets go of whatever it still holds.
-    void Rest() {
-        for (const Enumerator& key : Enumerators<KeyCode>()) {
-            if (!IsMouseButton(static_cast<KeyCode>(key.m_Value)))
-                Input::Post(InputEvent::KeyUp(static_cast<KeyCode>(key.m_Value)));
-        }
-        m_Journey.RunFrames();
+        const int roll = Below(10);
+        if (roll < 4) return Click(Below(5) == 0 ? MouseButton::Right : MouseButton::Left);
+        if (roll < 6) return Drag();
+        if (roll == 6) return Wheel();
+        if (roll == 7) return Write();
+        if (roll == 8) return Hold();
+        return Key();
     }
 
 private:
@@ -201,7 +187,6 @@ void Play(Journey& journey, Arguments& arguments) {
         }
     }
     Application::SetTargetFrameRate(frameRate);
-    monkey.Rest();
 }
 
 }  // namespace
