@@ -1,0 +1,196 @@
+#include <random>
+
+#include "engine/core/Enum.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Device.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/widgets/Selectable.h"
+#include "journey/Pointer.h"
+
+// `monkey COUNT SEED`: so many random clicks, drags, wheel turns, keys and texts anywhere on the screen, while the
+// sandbox now and then drops a link, switches maps or kicks. The same seed gives the same actions; every frame still
+// fails on a logged error.
+
+namespace ebrin::journey {
+namespace {
+
+/// One action in so many is the sandbox's.
+constexpr int kSandboxEvery = 150;
+constexpr int kLongestHold = 20;
+/// Faster than a player's frames: the monkey looks for faults, not for smooth walks.
+constexpr int kFrameRate = 240;
+constexpr int kReportEvery = 1000;
+
+const std::vector<std::string>& SandboxActions() {
+    static const std::vector<std::string> actions = {
+        "map switch 1", "map switch 2", "map switch 3", "map switch 4",   "map switch 104",
+        "map drop",     "lobby drop",   "kick",         "companion come", "spawn all",
+    };
+    return actions;
+}
+
+class Monkey {
+public:
+    Monkey(Journey& journey, std::uint32_t seed) : m_Journey(journey), m_Random(seed) {}
+
+    /// Gives what it did, for the report of a failure.
+    std::string Act(int index) {
+        if (index % kSandboxEvery == kSandboxEvery - 1) return Sandbox();
+        const int roll = Below(10);
+        if (roll < 4) return Click(Below(5) == 0 ? MouseButton::Right : MouseButton::Left);
+        if (roll < 6) return Drag();
+        if (roll == 6) return Wheel();
+        if (roll == 7) return Write();
+        if (roll == 8) return Hold();
+        return Key();
+    }
+
+private:
+    int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
+
+    Vec2 Anywhere() {
+        const Vec2i size = Screen::Size();
+        return {static_cast<float>(Below(size.x)), static_cast<float>(Below(size.y))};
+    }
+
+    /// Leaving the game, and the testers' switch that makes the client a server which ends with its lobby link, are
+    /// ways out by design, not states to escape from, so the monkey never presses them.
+    static bool Quits(Vec2 point) {
+        static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kWaysOut = {
+            {{"LeaveGame", "quit"}, {"testers", "server"}}};
+        const Ref<SceneObject> object = Canvas::ObjectAt(point);
+        const Ref<Selectable> control = object ? object->GetComponentInParents<Selectable>() : Ref<Selectable>();
+        if (!control) return false;
+        const SceneObject& pressed = control->Object();
+        return std::ranges::any_of(kWaysOut, [&](const auto& way) {
+            return pressed.Name() == way.second && pressed.Path().find(way.first) != std::string::npos;
+        });
+    }
+
+    /// A point that is safe to press; the mouse is over it already.
+    Vec2 Target() {
+        Vec2 point = Anywhere();
+        while (Quits(point)) point = Anywhere();
+        if (!Device::IsMobile()) Input::Post(InputEvent::MouseMove(point));
+        return point;
+    }
+
+    std::string Click(MouseButton button) {
+        if (Device::IsMobile()) button = MouseButton::Left;
+        const Vec2 point = Target();
+        Pointer::Press(m_Journey, point, button);
+        Pointer::Release(m_Journey, button);
+        return fmt::format("click {} {}", point.x, point.y);
+    }
+
+    std::string Drag() {
+        const Vec2 from = Target();
+        Pointer::Press(m_Journey, from);
+        Vec2 to = Anywhere();
+        while (Quits(to)) to = Anywhere();
+        const Vec2 middle = Lerp(from, to, 0.5F);
+        for (const Vec2& point : {middle, to}) {
+            Input::Post(Device::IsMobile() ? InputEvent::FingerMove(0, point) : InputEvent::MouseMove(point));
+            m_Journey.RunFrames();
+        }
+        Pointer::Release(m_Journey);
+        return fmt::format("drag {} {} to {} {}", from.x, from.y, to.x, to.y);
+    }
+
+    std::string Wheel() {
+        const Vec2 point = Target();
+        const auto notches = static_cast<float>(Below(7) - 3);
+        Input::Post(InputEvent::Wheel({0, notches}));
+        m_Journey.RunFrames();
+        return fmt::format("scroll {} at {} {}", notches, point.x, point.y);
+    }
+
+    std::string Write() {
+        static constexpr std::array<std::string_view, 12> kPieces = {"a", "q", "z", "7", " ",  "/",
+                                                                     "@", "Ä", "é", "Ж", "中", "."};
+        std::string text;
+        for (int piece = Below(8) + 1; piece > 0; --piece) text += kPieces[Below(static_cast<int>(kPieces.size()))];
+        Input::Post(InputEvent::Text(text));
+        m_Journey.RunFrames();
+        return fmt::format("write \"{}\"", text);
+    }
+
+    KeyCode AnyKey() {
+        const auto& keys = Enumerators<KeyCode>();
+        for (;;) {
+            const auto key = static_cast<KeyCode>(keys[Below(static_cast<int>(keys.size()))].m_Value);
+            if (key != KeyCode::None && !IsMouseButton(key)) return key;
+        }
+    }
+
+    std::string Key() {
+        const KeyCode key = AnyKey();
+        Input::Post(InputEvent::KeyDown(key));
+        m_Journey.RunFrames();
+        Input::Post(InputEvent::KeyUp(key));
+        m_Journey.RunFrames();
+        return fmt::format("key {}", EnumName(key));
+    }
+
+    /// Walking and held shortcuts; now and then with a modifier.
+    std::string Hold() {
+        static constexpr std::array kHeld = {KeyCode::W,         KeyCode::A,           KeyCode::S,
+                                             KeyCode::D,         KeyCode::UpArrow,     KeyCode::LeftArrow,
+                                             KeyCode::LeftShift, KeyCode::LeftControl, KeyCode::Space};
+        const KeyCode key = kHeld[Below(static_cast<int>(kHeld.size()))];
+        const int frames = Below(kLongestHold) + 1;
+        Input::Post(InputEvent::KeyDown(key));
+        m_Journey.RunFrames(frames);
+        std::string done = fmt::format("hold {} for {} frames", EnumName(key), frames);
+        if (Below(2) == 0) done += " then " + Key();
+        Input::Post(InputEvent::KeyUp(key));
+        m_Journey.RunFrames();
+        return done;
+    }
+
+    /// A command that needs a player, or a link, may be refused, which is as good as an idle moment.
+    std::string Sandbox() {
+        const std::string& command = SandboxActions()[Below(static_cast<int>(SandboxActions().size()))];
+        try {
+            m_Journey.TellSandbox(command);
+        } catch (const NotYet&) {
+            return "sandbox " + command + " (refused)";
+        }
+        m_Journey.RunFrames();
+        return "sandbox " + command;
+    }
+
+    Journey& m_Journey;
+    std::mt19937 m_Random;
+};
+
+void Play(Journey& journey, Arguments& arguments) {
+    const int count = arguments.Number<int>();
+    const auto seed = arguments.Number<std::uint32_t>();
+    Monkey monkey(journey, seed);
+    const int frameRate = Application::TargetFrameRate();
+    Application::SetTargetFrameRate(kFrameRate);
+    std::string last = "none";
+    for (int index = 0; index < count; ++index) {
+        try {
+            last = monkey.Act(index);
+            if (index % kSandboxEvery == 0) journey.CheckErrors();
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(
+                fmt::format("at action {} of seed {}, after {}: {}", index, seed, last, failure.what()));
+        }
+        if ((index + 1) % kReportEvery == 0) {
+            std::printf("monkey: %d actions\n", index + 1);
+            std::fflush(stdout);
+        }
+    }
+    Application::SetTargetFrameRate(frameRate);
+}
+
+}  // namespace
+
+REGISTER_STEP("monkey", Play);
+
+}  // namespace ebrin::journey
