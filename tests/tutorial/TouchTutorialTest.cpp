@@ -103,6 +103,21 @@ TEST_F(TouchTutorialTest, ASwordWornWithoutTheDetailWindowStillLeadsOn) {
     EXPECT_TRUE(IsDimmed());
 }
 
+TEST_F(TouchTutorialTest, AnItemPutOnTheBarWithoutTheDetailWindowStillLeadsOn) {
+    constexpr int kBread = 9;
+    Launch([](Player& player) {
+        player.m_Inventory.Add(MakeItem(kBread, 30));
+        player.SkillBar().Set(5, {SkillBarTypeReference::ItemInventory, kBread, kBread});
+    });
+    CloseMessage();
+    CloseMessage();
+    ASSERT_FALSE(Tutorial()->m_MobileCrossFullMenu->IsActive());
+    Tutorial()->Step29();
+    RunFor(1);
+    // The menu's cross comes back for the lesson after the belt.
+    EXPECT_TRUE(Tutorial()->m_MobileCrossFullMenu->IsActive());
+}
+
 TEST_F(TouchTutorialTest, ALostPlayerEndsItAndTheNextMapGivesEverythingBack) {
     Launch();
     CloseMessage();

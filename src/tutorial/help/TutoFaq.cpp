@@ -1,5 +1,8 @@
 #include "tutorial/help/TutoFaq.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/platform/Preferences.h"
 #include "foundation/text/Parsing.h"
 #include "hud/registry/UIUtils.h"
@@ -18,25 +21,18 @@ using Trigger = ServerScriptableTutoTrigger;
 constexpr char kFirstLoginKey[] = "PlayerFirstLogin";
 constexpr std::int32_t kAnyTarget = -1;
 
-std::int32_t TimesShown(const Trigger& trigger) {
-    return Preferences::GetInt(std::to_string(trigger.m_TriggerId));
-}
-
-void AddTriggerCountAndShowCarboner(const Trigger& trigger, Local language) {
-    const auto* hint = HelpTables::m_Current.m_CacheServerScriptableTutoFaq.Find(trigger.m_TriggerTutoId);
-    if (!hint || !UIUtils::m_UIFaq) return;
-    Preferences::SetInt(std::to_string(trigger.m_TriggerId), TimesShown(trigger) + 1);
-    UIUtils::m_UIFaq->ShowHintCarboner(
-        HelpText(language, hint->m_TutoFaqHintFr, hint->m_TutoFaqHintEn, hint->m_TutoFaqHintEs, hint->m_TutoFaqHintPt),
-        hint->m_TutoFaqArticleId);
+std::int32_t TimesShown(std::int32_t triggerId) {
+    return Preferences::GetInt(std::to_string(triggerId));
 }
 
 /// Shows each trigger of that type that matches and is not used up.
 void Scan(eTutoTriggerType type, const std::function<bool(const Trigger&)>& matches = nullptr,
           Local language = Utils::m_LanguageClient) {
-    for (const Trigger& trigger : HelpTables::m_Current.m_CacheServerScriptableTutoTrigger.Records()) {
-        if (trigger.m_TriggerType != type || (matches && !matches(trigger))) continue;
-        if (TimesShown(trigger) < trigger.m_TriggerCount) AddTriggerCountAndShowCarboner(trigger, language);
+    for (const Trigger& trigger : GetTriggersForType(type)) {
+        if (matches && !matches(trigger)) continue;
+        if (CheckTriggeredTimes(trigger.m_TriggerId, trigger.m_TriggerCount)) {
+            AddTriggerCountAndShowCarboner(trigger, language);
+        }
     }
 }
 
@@ -54,13 +50,39 @@ const Subscription kLevelHints =
 
 }  // namespace
 
+std::vector<ServerScriptableTutoTrigger> GetTriggersForType(eTutoTriggerType type) {
+    std::vector<Trigger> found;
+    std::ranges::copy_if(HelpTables::m_Current.m_CacheServerScriptableTutoTrigger.Records(), std::back_inserter(found),
+                         [type](const Trigger& trigger) { return trigger.m_TriggerType == type; });
+    return found;
+}
+
+bool CheckTriggeredTimes(std::int32_t triggerId, std::int32_t maximum) {
+    return TimesShown(triggerId) < maximum;
+}
+
+void AddTriggerCountForPlayer(std::int32_t triggerId) {
+    Preferences::SetInt(std::to_string(triggerId), TimesShown(triggerId) + 1);
+}
+
+void AddTriggerCountAndShowCarboner(const Trigger& trigger, Local language) {
+    const auto* hint = HelpTables::m_Current.m_CacheServerScriptableTutoFaq.Find(trigger.m_TriggerTutoId);
+    if (!hint || !UIUtils::m_UIFaq) return;
+    AddTriggerCountForPlayer(trigger.m_TriggerId);
+    UIUtils::m_UIFaq->ShowHintCarboner(GetHintForPlayerLocal(*hint, language), hint->m_TutoFaqArticleId);
+}
+
+const std::string& GetHintForPlayerLocal(const ServerScriptableTutoFaq& hint, Local language) {
+    return HelpText(language, hint.m_TutoFaqHintFr, hint.m_TutoFaqHintEn, hint.m_TutoFaqHintEs, hint.m_TutoFaqHintPt);
+}
+
 void OnPlayerLevelUp(const Player& player) {
     if (Utils::ClientLocalPlayer() != &player) return;
     Scan(eTutoTriggerType::LevelUp, [&](const Trigger& trigger) {
         const std::int32_t level = Extensions::ToInt(trigger.m_TriggerData0);
         Log::Info("Trying tuto trigger : {}", trigger.m_TriggerName);
         Log::Info("Player Level {} && trigger : {}", player.m_Level, level);
-        Log::Info("TriggerCount : {} & PlayerTriggered : {}", trigger.m_TriggerCount, TimesShown(trigger));
+        Log::Info("TriggerCount : {} & PlayerTriggered : {}", trigger.m_TriggerCount, TimesShown(trigger.m_TriggerId));
         return level != 0 && level == player.m_Level;
     });
 }

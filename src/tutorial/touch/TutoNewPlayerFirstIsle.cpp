@@ -68,8 +68,8 @@ Routine TutoNewPlayer::Step4Checking() {
     while (true) {
         if (!bag) bag = FindFirst<UIBagPlugin>();
         if (m_Player && m_Player->HasCastWeapon(eWeaponType::Sword)) {
-            // Worn without the detail window, as by a drag: the lesson goes on all the same.
-            if (!OpenItemDetails()) Step5();
+            // Worn other than through the spotlit button, which would have ended this routine: go on all the same.
+            Step5();
             co_return;
         }
         if (bag && bag->Object().IsActiveInHierarchy()) {
