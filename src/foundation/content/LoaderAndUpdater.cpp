@@ -1,5 +1,7 @@
 #include "foundation/content/LoaderAndUpdater.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/content/BundleManifest.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr int kGameFrameRate = 30;
 constexpr Seconds kLoadingDotPeriod{0.5f};
 constexpr int kMostLoadingDots = 3;
+// A transfer has all its bytes a frame or more before its bundle is checked and stored: only that ends a step.
+constexpr float kMostOfAStepInFlight = 0.99f;
 
 /// The catalogue of texts has not arrived yet.
 const char* LoadingText() {
@@ -86,7 +90,9 @@ Routine LoaderAndUpdater::LoadAssets(bool isInterfaceMapTesting) {
 
     const auto total = static_cast<float>(m_CatalogueLoaders.size() + sceneBundles.size());
     float done = 0;
-    const ProgressAction progress = [&](float fraction) { ShowProgress(done / total + 1 / total * fraction); };
+    const ProgressAction progress = [&](float fraction) {
+        ShowProgress((done + std::min(fraction, kMostOfAStepInFlight)) / total);
+    };
     const ErrorAction error = [this](const std::string& text) { ShowError(text); };
     // A fetch makes no last call of its own, and one that the cache serves makes none at all.
     const auto countStep = [&] { ShowProgress(++done / total); };
