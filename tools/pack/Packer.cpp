@@ -1,6 +1,7 @@
 #include "pack/Packer.h"
 
 #include "engine/content/BundleManifest.h"
+#include "pack/art/HeldPixelFormats.h"
 #include "pack/importers/ExpandWildcards.h"
 #include "pack/steps/CheckContent.h"
 #include "pack/steps/ImportSources.h"
@@ -21,6 +22,7 @@ std::string ToolVersion(const std::filesystem::path& toolSources) {
 PackSummary Pack(const PackOptions& options) {
     const SourceTree sources(options.m_Sources);
     const BuildCache cache(options.m_Cache, ToolVersion(options.m_ToolSources));
+    const HeldPixelFormats formats;
 
     ContentSet content = ImportSources(sources, cache);
     ExpandWildcards(content);
