@@ -37,6 +37,8 @@ public:
     void SetDirty() { m_IsDirty = true; }
 
     const RemoteMethod* FindMethod(std::uint32_t hash) const;
+    /// The rows of its remote methods, in the order they were declared.
+    const std::vector<const RemoteMethod*>& Methods() const { return m_Methods; }
 
     /// Whether a client that could not see the object so far may.
     virtual bool OnCheckObserver(const NetworkConnection&) { return true; }
