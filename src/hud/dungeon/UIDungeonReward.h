@@ -46,6 +46,7 @@ private:
         bool m_IsKnown = false;
     };
 
+    using DungeonLobbyWindow::Describe;
     Description Describe(const DungeonReward& reward, const Player& player) const;
     void Show(const Player& player);
     void ShowCurrentSpell(const Description& reward);
