@@ -24,6 +24,7 @@ constexpr bool HasAny(E value, E flags) {
 }
 
 /// Gives a bit-set enumeration its operators. Written after the enumeration, in its namespace.
+// NOLINTBEGIN(bugprone-macro-parentheses): E names a type, which cannot stand in parentheses.
 #define FLAG_OPERATORS(E)                                         \
     constexpr E operator|(E a, E b) {                             \
         return static_cast<E>(ToUnderlying(a) | ToUnderlying(b)); \
@@ -41,6 +42,7 @@ constexpr bool HasAny(E value, E flags) {
         return a = a & b;                                         \
     }                                                             \
     static_assert(std::is_enum_v<E>)
+// NOLINTEND(bugprone-macro-parentheses)
 
 struct Enumerator {
     std::string_view m_Name;
@@ -68,7 +70,7 @@ template <Enum E, std::size_t... Indices>
 std::vector<Enumerator> ProbeEnumerators(std::index_sequence<Indices...>) {
     using Underlying = std::underlying_type_t<E>;
     std::vector<std::int64_t> values(sizeof...(Indices));
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<Underlying>(ProbedValue(i));
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::int64_t{static_cast<Underlying>(ProbedValue(i))};
     return ParseEnumerators(SignatureOf<static_cast<E>(static_cast<Underlying>(ProbedValue(Indices)))...>(), values);
 }
 

@@ -41,10 +41,10 @@ void UploadRows(SDL_Texture& target, const Bitmap& bitmap, Texture::Rows rows, s
     const SDL_Rect area{0, rows.m_First, bitmap.Size().x, rows.m_End - rows.m_First};
     if (area.h <= 0) return;
     const int pitch = area.w * static_cast<int>(sizeof(Pixel));
-    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(area.w * area.h);
+    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(area.w) * area.h);
     SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, area.y), pitch, kDeviceFormat, pixels.get(),
                       pitch);
-    for (std::uint32_t& pixel : std::span(pixels.get(), area.w * area.h)) pixel = (pixel & kept) | color;
+    for (std::uint32_t& pixel : std::span(pixels.get(), std::size_t(area.w) * area.h)) pixel = (pixel & kept) | color;
     SDL_UpdateTexture(&target, &area, pixels.get(), pitch);
 }
 
@@ -90,7 +90,8 @@ void GraphicsDevice::Draw(const DrawList& list) {
 Bitmap GraphicsDevice::ReadPixels() const {
     Bitmap picture(Screen::Size());
     const SDL_Rect area{0, 0, Screen::Width(), Screen::Height()};
-    SDL_RenderReadPixels(m_Renderer, &area, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(), area.w * sizeof(Pixel));
+    SDL_RenderReadPixels(m_Renderer, &area, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(),
+                         area.w * static_cast<int>(sizeof(Pixel)));
     return picture;
 }
 

@@ -84,7 +84,7 @@ void EventSystem::ForwardKeys() {
 }
 
 PointerEvent EventSystem::MoveTo(int pointer, Vec2 position) {
-    const PointerEvent event{.m_Pointer = pointer, .m_Position = position, .m_Target = Canvas::ObjectAt(position)};
+    PointerEvent event{.m_Pointer = pointer, .m_Position = position, .m_Target = Canvas::ObjectAt(position)};
     if (event.m_Target) m_PointersOverUi.push_back(pointer);
     Hover(event);
     for (auto& [button, gesture] : m_Pointers[pointer].m_Gestures) gesture.Move(event);
