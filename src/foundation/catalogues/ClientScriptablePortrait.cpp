@@ -13,8 +13,8 @@ std::map<std::int16_t, PortraitIcon> ClientScriptablePortrait::m_ScriptablePortr
 ON_PROCESS_RESET(ClientScriptablePortrait::m_ScriptablePortraits.clear());
 
 Routine ClientScriptablePortrait::LoadScriptable(Ref<Component> host, ProgressAction progress, ErrorAction error) {
-    return LoaderScriptable::LoadCatalogue<Self>(host, "scriptableportrait", AddClientScriptablePortraits, progress,
-                                                 error);
+    return LoaderScriptable::LoadCatalogue<Self>(host, "scriptableportrait", AddClientScriptablePortraits,
+                                                 std::move(progress), std::move(error));
 }
 
 void ClientScriptablePortrait::AddClientScriptablePortraits(const AssetRef<ClientScriptablePortrait>& portraits) {

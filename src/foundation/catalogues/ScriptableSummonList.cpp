@@ -13,7 +13,7 @@ ON_PROCESS_RESET(ScriptableSummonList::m_GameObjectCache = nullptr);
 
 Routine ScriptableSummonList::LoadScriptable(Ref<Component> host, ProgressAction progress, ErrorAction error) {
     const auto store = [](const AssetRef<Self>& list) { m_GameObjectCache = {list, &list->m_GameObjects}; };
-    return LoaderScriptable::LoadCatalogue<Self>(host, "summonlist", store, progress, error);
+    return LoaderScriptable::LoadCatalogue<Self>(host, "summonlist", store, std::move(progress), std::move(error));
 }
 
 }  // namespace ebrin

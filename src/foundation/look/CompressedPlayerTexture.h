@@ -35,7 +35,7 @@ public:
     static constexpr Vec2i kLowerPivot{48, 42};
 
     /// At line * kFramesPerClip + frame.
-    std::array<CompressedPlayerTextureQuad, kAnimationLines * kFramesPerClip> m_Quads;
+    std::array<CompressedPlayerTextureQuad, std::size_t{kAnimationLines} * kFramesPerClip> m_Quads;
 
     /// Throws when a quad is missing, leaves its frame or has more pixels than room: the compositor trusts them.
     static AssetRef<CompressedPlayerTexture> FromBytes(std::string_view bytes);
