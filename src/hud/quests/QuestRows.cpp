@@ -23,7 +23,7 @@ void UIQuestSlot::SetSelected(bool isSelected) {
 void UIQuestSlotObjectif::FillToolTipObjectif(const Quest& quest, const Player& player,
                                               const Ref<UIQuestSlotObjectif>& prefab,
                                               const Ref<SceneObject>& container) {
-    const auto rows = UIUtils::BalancePrefabs(prefab, std::ssize(quest.m_ObjectifsProgress), container);
+    const auto rows = UIUtils::BalancePrefabs(prefab, static_cast<int>(quest.m_ObjectifsProgress.size()), container);
     for (int i = 0; i < std::ssize(rows); ++i) {
         const bool isOpen = QuestLists::IsObjectiveOpen(quest, player, i);
         rows[i]->m_ObjectifName->SetText(quest.m_ObjectifsProgress[i].m_ObjectiveTitle.Localised());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -16,6 +17,7 @@ std::vector<Ref<Row>> BalancePrefabs(const Ref<Row>& prefab, int amount, const R
                                      int offset = 0) {
     BalancePrefabs(Ref(&prefab->Object()), amount, parent, offset);
     std::vector<Ref<Row>> rows;
+    rows.reserve(std::max(amount, 0));
     for (int i = 0; i < amount; ++i) rows.push_back(parent->Child(offset + i)->template GetComponent<Row>());
     return rows;
 }
