@@ -114,7 +114,7 @@ TEST(WireLayout, AnItemRepeatsItsPayloadForEachViewAndKeepsTheLast) {
     item.m_Datas.Set(ConsumableData{5});
     const std::string tail = "FF FF 00 00 00 00 00 01 01 00 00";
     ExpectCoding(item, "00 00 00 01 0A" + Zeros(13) + "0A 0A 0A" + Zeros(13) + tail);
-    EXPECT_TRUE(Decode<Item>("00 00 00 01" + std::string(2 * 16, '2') + "0A" + Zeros(13) + tail) == item);
+    EXPECT_TRUE(Decode<Item>("00 00 00 01" + std::string(std::size_t{2} * 16, '2') + "0A" + Zeros(13) + tail) == item);
 }
 
 TEST(WireLayout, AnAuraSendsEveryViewOfItsParametersAndKeepsTheLast) {

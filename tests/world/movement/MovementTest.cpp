@@ -25,7 +25,8 @@ protected:
     }
 
     int CountSent(std::string_view start) {
-        return std::ranges::count_if(TakeCommands(), [&](const std::string& sent) { return sent.starts_with(start); });
+        const auto sent = [&](const std::string& command) { return command.starts_with(start); };
+        return static_cast<int>(std::ranges::count_if(TakeCommands(), sent));
     }
 };
 
