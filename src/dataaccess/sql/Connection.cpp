@@ -27,7 +27,7 @@ const char* NullIfEmpty(const std::string& text) {
 void SetLinkOptions(MYSQL* link, const ConnectionSettings& settings) {
     const unsigned protocol = settings.m_Socket.empty() ? MYSQL_PROTOCOL_TCP : MYSQL_PROTOCOL_SOCKET;
     const unsigned serverMayReadOurFiles = 0;
-    const my_bool tls = settings.m_Tls;
+    const auto tls = static_cast<my_bool>(settings.m_Tls);
     mysql_options(link, MYSQL_OPT_PROTOCOL, &protocol);
     mysql_options(link, MYSQL_OPT_CONNECT_TIMEOUT, &kConnectTimeoutSeconds);
     mysql_options(link, MYSQL_OPT_LOCAL_INFILE, &serverMayReadOurFiles);
@@ -74,7 +74,7 @@ std::shared_ptr<Transaction> Connection::BeginTransaction() {
     const std::scoped_lock lock(m_Mutex);
     if (m_Transaction || HasServerFlag(SERVER_STATUS_IN_TRANS))
         throw std::logic_error("The connection already has an open transaction");
-    const std::shared_ptr<Transaction> transaction(new Transaction(shared_from_this()));
+    std::shared_ptr<Transaction> transaction(new Transaction(shared_from_this()));
     Run("START TRANSACTION");
     m_Transaction = transaction.get();
     return transaction;

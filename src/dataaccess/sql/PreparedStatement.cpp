@@ -80,7 +80,7 @@ struct OutputCell {
                 .is_null = &m_Null,
                 .buffer = &m_Time,
                 .buffer_type = m_Type,
-                .is_unsigned = m_Unsigned};
+                .is_unsigned = static_cast<my_bool>(m_Unsigned)};
     }
 
     bool HoldsText() const { return !m_Null && m_Type == MYSQL_TYPE_STRING; }
