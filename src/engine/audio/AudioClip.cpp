@@ -11,7 +11,7 @@
 namespace ebrin {
 namespace {
 
-constexpr std::int64_t kMaxClipFrames = 48000 * 15 * 60;
+constexpr std::int64_t kMaxClipFrames = std::int64_t{48000} * 15 * 60;
 
 /// Opens a file that is held in memory.
 class SoundReader {
@@ -37,7 +37,7 @@ private:
     }
 
     static sf_count_t Read(void* out, sf_count_t count, void* self) {
-        const sf_count_t copied = Of(self).m_File.copy(static_cast<char*>(out), count, Tell(self));
+        const auto copied = static_cast<sf_count_t>(Of(self).m_File.copy(static_cast<char*>(out), count, Tell(self)));
         Of(self).m_Offset += copied;
         return copied;
     }
