@@ -52,7 +52,8 @@ void NewCharacters::Outfit(Player& player, const Character& character) {
     player.m_Faction = ToUnderlying(eFaction::Ally);
     player.m_Caracteristics = kFirstStats;
     player.m_Health = player.m_MaxHealth = kFirstStats.m_MaxHealth;
-    player.m_Mana = player.m_MaxMana = kFirstMana;
+    player.m_MaxMana = kFirstMana;
+    player.m_Mana = static_cast<std::int32_t>(kFirstMana);
     player.SetRun(100);
     player.Experiences().Add({eExperienceType::Normal, player.m_Level, 0, kFirstLevelExperience});
 

@@ -13,6 +13,9 @@ constexpr std::uint8_t kUnknownKind = 200;
 constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 constexpr float kEndless = std::numeric_limits<float>::infinity();
 constexpr Vec2 kNowhere{kNotANumber, kEndless};
+// Skill times are doubles.
+constexpr double kEndlessTime = std::numeric_limits<double>::infinity();
+constexpr double kNotATime = std::numeric_limits<double>::quiet_NaN();
 
 /// Plays a faulty server, which a client must outlive without an error.
 class Nonsense : public Topic {
@@ -29,7 +32,7 @@ public:
 
 private:
     static void GarbleLists(Player& player) {
-        player.m_Skills.Add({.m_Id = kUnknownId, .m_CastTimeEnd = kEndless, .m_CooldownEnd = kNotANumber});
+        player.m_Skills.Add({.m_Id = kUnknownId, .m_CastTimeEnd = kEndlessTime, .m_CooldownEnd = kNotATime});
         player.SkillBar().Set(Player::kSkillBarSlots - 1, {SkillBarTypeReference::Skill, kUnknownId});
 
         Aura aura;
