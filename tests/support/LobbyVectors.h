@@ -19,7 +19,7 @@ struct LobbyVector {
 /// The programs lie somewhere under the repository's root, and may be run from anywhere.
 inline std::filesystem::path FindFixture(const std::filesystem::path& name) {
     for (auto folder = Folders::Program(); folder.has_relative_path(); folder = folder.parent_path()) {
-        if (const auto path = folder / "tests/fixtures" / name; exists(path)) return path;
+        if (auto path = folder / "tests/fixtures" / name; exists(path)) return path;
     }
     return "tests/fixtures" / name;
 }

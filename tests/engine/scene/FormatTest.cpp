@@ -89,8 +89,8 @@ TEST_F(SceneTest, FaultsNameTheirFileAndLine) {
         {"<object>", "Start-end tags mismatch"},
     };
     for (const auto& [body, fault] : cases) {
-        EXPECT_THAT([&] { Spawn(std::string("<object>\n") + body + "</object>"); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(std::string(".xml:2: ") + fault)));
+        const auto spawn = [&, &body = body] { Spawn(std::string("<object>\n") + body + "</object>"); };
+        EXPECT_THAT(spawn, testing::ThrowsMessage<ContentError>(testing::HasSubstr(std::string(".xml:2: ") + fault)));
     }
 }
 

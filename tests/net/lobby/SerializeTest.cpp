@@ -29,7 +29,7 @@ json FieldsOf(const AnyPacket& packet) {
 std::string Refusal(ByteView payload) {
     testing::internal::CaptureStdout();
     const bool read = Serialize::fromBytes(payload).has_value();
-    const std::string output = testing::internal::GetCapturedStdout();
+    std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.starts_with("Failed to serialize. Reason: "), !read);
     return output;
 }
