@@ -9,13 +9,12 @@
 
 int main(int argc, char** argv) {
     using namespace ebrin;
-    ClientOptions options;
-    CLI::App commandLine("Vaults of Ebrin. Reads client.config from the working directory.");
-    options.DeclareOn(commandLine);
-    CLI11_PARSE(commandLine, argc, argv);
-
     int status = EXIT_SUCCESS;
     try {
+        ClientOptions options;
+        CLI::App commandLine("Vaults of Ebrin. Reads client.config from the working directory.");
+        options.DeclareOn(commandLine);
+        CLI11_PARSE(commandLine, argc, argv);
         Desktop::Connect();
         Client(options).Run();
     } catch (const std::exception& failure) {
