@@ -61,16 +61,16 @@ void Run(const fs::path& file, const std::vector<ScriptLine>& script, ClientOpti
 
 int main(int argc, char** argv) {
     using namespace ebrin;
-    std::string file;
-    ClientOptions options;
-    CLI::App commandLine("Plays a journey on the real client, without a display. See docs/JOURNEYS.md.");
-    commandLine.add_option("FILE", file, "One step to a line")->required()->check(CLI::ExistingFile);
-    options.DeclareOn(commandLine);
-    CLI11_PARSE(commandLine, argc, argv);
-
     setenv("ALSOFT_DRIVERS", "null", 0);
     int status = EXIT_SUCCESS;
     try {
+        std::string file;
+        ClientOptions options;
+        CLI::App commandLine("Plays a journey on the real client, without a display. See docs/JOURNEYS.md.");
+        commandLine.add_option("FILE", file, "One step to a line")->required()->check(CLI::ExistingFile);
+        options.DeclareOn(commandLine);
+        CLI11_PARSE(commandLine, argc, argv);
+
         const std::string text = Files::Read(file).value();
         if (commandLine.count("--platform") + commandLine.count("--size") == 0) {
             CLI::App header;
