@@ -34,7 +34,7 @@ void AddZipEntry(zip* archive, const std::string& name, std::string_view bytes) 
     ZipSource source = ZipSourceOf(bytes);
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
     if (index < 0) throw BundleError(fmt::format("{}: {}", name, zip_strerror(archive)));
-    source.release();
+    static_cast<void>(source.release());  // the archive owns it now
     zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kDeflateLevel);
     zip_file_set_dostime(archive, index, 0, kDosEpochDate, 0);
 }
@@ -62,7 +62,7 @@ std::string BundleArchive::Write(std::span<const PackedAsset> assets) {
     AddZipEntry(archive.get(), kIndexEntry, index);
 
     if (zip_close(archive.get()) < 0) throw BundleError(zip_strerror(archive.get()));
-    archive.release();
+    static_cast<void>(archive.release());  // closing freed it
     return ReadZipSource(output.get());
 }
 

@@ -8,7 +8,7 @@ namespace ebrin {
 
 bool IsContainedPath(std::string_view path) {
     const auto isReserved = [](unsigned char c) {
-        return c < ' ' || std::string_view("\\:?#%").find(c) != std::string_view::npos;
+        return c < ' ' || std::string_view("\\:?#%").find(static_cast<char>(c)) != std::string_view::npos;
     };
     const auto isStep = [](std::string_view part) { return part.empty() || part == "." || part == ".."; };
     return std::ranges::none_of(path, isReserved) && std::ranges::none_of(Split(path, '/'), isStep);

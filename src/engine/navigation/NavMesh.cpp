@@ -108,7 +108,7 @@ void NavMesh::CutCorners(std::vector<Vec2>& corners) const {
         if (Raycast(corners[i - 1] + inset, corners[i + 1] - inset)) {
             ++i;
         } else {
-            corners.erase(corners.begin() + i);
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
 }

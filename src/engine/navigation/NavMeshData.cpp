@@ -99,7 +99,8 @@ AssetRef<NavMeshData> NavMeshData::Bake(std::span<const NavShape> shapes, float 
 
     data->m_Bits.resize(BytesForCells(data->m_Cells));
     for (int cell = 0; cell < floor.spanCount; ++cell) {
-        if (floor.areas[cell] != RC_NULL_AREA) data->m_Bits[cell / 8] |= static_cast<char>(1 << cell % 8);
+        if (floor.areas[cell] != RC_NULL_AREA)
+            data->m_Bits[cell / 8] = static_cast<char>(data->m_Bits[cell / 8] | 1 << cell % 8);
     }
     return data;
 }

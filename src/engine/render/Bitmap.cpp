@@ -1,5 +1,6 @@
 #include "engine/render/Bitmap.h"
 
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -29,7 +30,7 @@ std::size_t AppendToVector(SDL_RWops* stream, const void* data, std::size_t size
 }  // namespace
 
 Pixel Pixel::From(Color color) {
-    const auto byte = [](float channel) { return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255)); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
@@ -57,14 +58,15 @@ std::optional<Bitmap> Bitmap::FromPng(std::span<const std::uint8_t> bytes) {
     if (!surface) return std::nullopt;
     Bitmap bitmap({surface->w, surface->h});
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.m_Pixels.data(), surface->w * sizeof(Pixel));
+                      SDL_PIXELFORMAT_RGBA32, bitmap.m_Pixels.data(), surface->w * static_cast<int>(sizeof(Pixel)));
     return bitmap;
 }
 
 std::vector<std::uint8_t> Bitmap::ToPng() const {
     LoadPngCodec();
-    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(m_Pixels.data()), m_Size.x, m_Size.y, 32, m_Size.x * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32));
+    const SdlPointer<SDL_Surface> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_Pixels.data()), m_Size.x, m_Size.y, 32,
+                                           m_Size.x * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32));
     std::vector<std::uint8_t> bytes;
     SDL_RWops stream{};
     stream.write = AppendToVector;
