@@ -49,7 +49,8 @@ void CompressedSwapColors::GetColorSwap(Pixel& color, std::uint8_t variant) cons
     if (variant >= m_Blocks.size()) return;
     const std::vector<Pixel>& base = m_Blocks.front().m_Pixels;
     const std::vector<Pixel>& replacements = m_Blocks[variant].m_Pixels;
-    const auto end = base.begin() + std::min({base.size(), replacements.size(), kSearchedColors});
+    const auto end =
+        base.begin() + static_cast<std::ptrdiff_t>(std::min({base.size(), replacements.size(), kSearchedColors}));
     if (const auto match = std::find(base.begin(), end, color); match != end)
         color = replacements[match - base.begin()];
 }
