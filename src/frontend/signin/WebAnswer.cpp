@@ -8,7 +8,7 @@
 namespace ebrin::WebAnswer {
 namespace {
 
-constexpr std::size_t kLongestAnswer = 256 * 1024;
+constexpr std::size_t kLongestAnswer = std::size_t{256} * 1024;
 constexpr std::chrono::seconds kLongestWait{60};
 
 Routine Poll(HttpTransfer transfer, std::function<void(const HttpTransfer&, const nlohmann::json&)> done) {
