@@ -139,7 +139,7 @@ void UISkillbar::Cast(UISkillbarSlot& slot, std::uint32_t skillId) {
     slot.PlayPress();
     const std::uint32_t spellId = SpellOf(*player, skillId);
     m_CastComboCleaver = skillId == kSliceSpell && OffersFollowUp(*player);
-    player->UseSkill(spellId, player->m_Agent ? player->m_Agent->m_Direction : Vec2());
+    player->UseSkill(static_cast<std::int32_t>(spellId), player->m_Agent ? player->m_Agent->m_Direction : Vec2());
 }
 
 }  // namespace ebrin
