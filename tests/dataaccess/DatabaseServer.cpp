@@ -18,6 +18,7 @@ namespace ebrin {
 
 DatabaseServer::Process::Process(std::vector<std::string> command, const std::filesystem::path& output) {
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

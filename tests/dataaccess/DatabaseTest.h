@@ -28,7 +28,7 @@ protected:
     static std::string ConnectionString() { return DatabaseServer::Instance().ConnectionString() + ";Database=game"; }
 
     static Link Connect(const std::string& connectionString = ConnectionString()) {
-        const Link link = std::make_shared<sql::Connection>(connectionString);
+        Link link = std::make_shared<sql::Connection>(connectionString);
         link->Open();
         return link;
     }

@@ -135,8 +135,8 @@ TEST_F(PlayerState, KnowsFriendFromFoe) {
 
 TEST_F(PlayerState, AnnouncesWhoJoinsInViewAndWhoeverLeaves) {
     std::vector<int> changes;
-    const Subscription joined =
-        WorldNotices::m_PartyMemberJoined.Subscribe([&](const PartyMember& member) { changes.push_back(member.m_ID); });
+    const Subscription joined = WorldNotices::m_PartyMemberJoined.Subscribe(
+        [&](const PartyMember& member) { changes.push_back(static_cast<int>(member.m_ID)); });
     const Subscription left = WorldNotices::m_PartyMemberLeft.Subscribe([&](int id) { changes.push_back(-id); });
 
     const Ref<Player> second = SpawnOtherPlayer(2).m_Server;
