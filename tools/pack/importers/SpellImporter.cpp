@@ -17,8 +17,8 @@ namespace {
 
 constexpr int kEffectIdsPerSpell = 100;
 
-Json TakeField(Json& record, const char* key, Json fallback = {}) {
-    const Json value = record.value(key, fallback);
+Json TakeField(Json& record, const char* key, const Json& fallback = {}) {
+    Json value = record.value(key, fallback);
     record.erase(key);
     return value;
 }
