@@ -4,6 +4,7 @@
 #include <cctype>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include <fmt/core.h>
 #include <pugixml.hpp>
@@ -301,8 +302,9 @@ private:
         std::map<std::string, Node> shorthandComponents;
         for (const auto& [name, value] : attributes) {
             if (name == "id") {
-                const std::string ids = object.attribute(markup::kIds).value();
-                SetAttribute(object, markup::kIds, ids + ' ' + frame.m_Scope + value);
+                std::string ids = object.attribute(markup::kIds).value();
+                ids.append(1, ' ').append(frame.m_Scope).append(value);
+                SetAttribute(object, markup::kIds, ids);
                 if (!object.attribute("name")) SetAttribute(object, "name", value);
             } else if (const auto shorthand = m_Shorthands.find(name); shorthand != m_Shorthands.end()) {
                 Node& component = shorthandComponents[shorthand->second];
