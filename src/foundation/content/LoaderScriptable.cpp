@@ -81,7 +81,7 @@ void LogFailure(const std::string& url, const BundleRequest& request) {
 
 BundleRef OpenPackaged(std::string_view path, std::string_view typeName) {
     try {
-        const BundleRef bundle = Content::OpenPackaged(path);
+        BundleRef bundle = Content::OpenPackaged(path);
         if (bundle) m_AssetsBundle = bundle;
         return bundle;
     } catch (const std::runtime_error&) {
