@@ -9,7 +9,7 @@ namespace ebrin {
 std::vector<Ref<UIPackSlot>> ShowRewardPacks(std::span<const ItemsLoot> groups, const Ref<UIPackSlot>& prefab,
                                              const Ref<SceneObject>& parent) {
     const std::vector<ItemsLoot> packs = LootGroups::Packs(groups);
-    const auto views = UIUtils::BalancePrefabs(prefab, std::ssize(packs), parent);
+    auto views = UIUtils::BalancePrefabs(prefab, static_cast<int>(packs.size()), parent);
     for (std::size_t i = 0; i < packs.size(); ++i) {
         // A pack without items switches its view off, and views are reused.
         views[i]->Object().SetActive(true);

@@ -96,7 +96,8 @@ void UIGossip::LoadScriptableGossip() {
     m_DialogueText->SetText(page.m_GossipText.Localised());
 
     const auto& options = page.m_GossipButtonOptions;
-    const auto slots = UIUtils::BalancePrefabs(m_ButtonNpcSlotGeneral, std::ssize(options), m_ContentOptions);
+    const auto slots =
+        UIUtils::BalancePrefabs(m_ButtonNpcSlotGeneral, static_cast<int>(options.size()), m_ContentOptions);
     for (std::size_t i = 0; i < slots.size(); ++i) BuildOption(*slots[i], options[i]);
 }
 
@@ -124,7 +125,7 @@ bool UIGossip::FindSpeaker() {
 void UIGossip::ShowItemFromData(const std::vector<ItemsLoot>& groups) {
     m_ItemRewardPanel->SetActive(!groups.empty());
     const std::span<const Item> items = LootGroups::LooseItems(groups);
-    const auto rows = UIUtils::BalancePrefabs(m_LootSlotItem, std::ssize(items), m_ContentItems);
+    const auto rows = UIUtils::BalancePrefabs(m_LootSlotItem, static_cast<int>(items.size()), m_ContentItems);
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->ShowItem(items[i]);
     m_Packs = ShowRewardPacks(groups, m_PackLoot, m_ContentItemsPack);
 }
