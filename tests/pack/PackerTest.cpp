@@ -174,11 +174,8 @@ TEST(Packer, NamesTheFileAndTheLineOfAMistake) {
     };
     for (const auto& [file, text, report] : mistakes) {
         ScratchContent content;
-        EXPECT_THAT(
-            [&] {
-                content.Pack({{file, text}});
-            },
-            testing::ThrowsMessage<std::runtime_error>(HasSubstr(report)));
+        const auto pack = [&, &file = file, &text = text] { content.Pack({{file, text}}); };
+        EXPECT_THAT(pack, testing::ThrowsMessage<std::runtime_error>(HasSubstr(report)));
         EXPECT_FALSE(std::filesystem::exists(content.Folders().m_Served));
     }
 }

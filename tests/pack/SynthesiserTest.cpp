@@ -8,7 +8,7 @@ namespace {
 
 int CountCycles(const std::vector<std::int16_t>& stereo, float fromSecond, float toSecond) {
     int cycles = 0;
-    for (int frame = fromSecond * kSampleRate; frame < toSecond * kSampleRate - 1; ++frame) {
+    for (auto frame = static_cast<std::size_t>(fromSecond * kSampleRate); frame + 1 < toSecond * kSampleRate; ++frame) {
         cycles += stereo[frame * 2] <= 0 && stereo[frame * 2 + 2] > 0;
     }
     return cycles;
@@ -27,7 +27,7 @@ TEST(Synthesiser, ALoopIsInTuneInTimeAndAlwaysTheSameFile) {
     const auto samples = clip.DecodeSamples();
     EXPECT_NEAR(CountCycles(samples, 0, 1), 440, 2);
     EXPECT_EQ(CountCycles(samples, 1.1f, 1.4f), 0);
-    EXPECT_NEAR(CountCycles(samples, 1.5f, 2), 233 / 2, 2);
+    EXPECT_NEAR(CountCycles(samples, 1.5f, 2), 233 / 2.0, 2);
 }
 
 TEST(Synthesiser, MistakesAreNamed) {
