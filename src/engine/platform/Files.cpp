@@ -15,7 +15,7 @@ namespace {
 
 constexpr mode_t kOwnerOnlyMode = 0600;
 constexpr mode_t kOrdinaryMode = 0666;
-constexpr std::size_t kReadChunkSize = 64 * 1024;
+constexpr std::size_t kReadChunkSize = std::size_t{64} * 1024;
 
 class OpenFile {
 public:
