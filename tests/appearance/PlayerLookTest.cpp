@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "appearance/cameras/CameraMMO2D.h"
 #include "appearance/feedback/DamagePopup.h"
 #include "appearance/feedback/FeedbackManager.h"
@@ -197,8 +199,9 @@ TEST_F(PlayerLookTest, AHitIsShownOnceToEachPlayerOnEitherSideOfIt) {
         {"a hit of no kind", hero, hero, eDamageType::None, 0},
     };
     for (const auto& [name, caster, victim, type, shown] : cases) {
-        AsServer(
-            [&] { Entity::SendDamagePopUp(caster, victim, {.m_DamageType = type, .m_Amount = 7, .m_RealAmount = 7}); });
+        AsServer([&, &caster = caster, &victim = victim, &type = type] {
+            Entity::SendDamagePopUp(caster, victim, {.m_DamageType = type, .m_Amount = 7, .m_RealAmount = 7});
+        });
         Deliver();
         EXPECT_EQ(FloatingTexts().size(), shown) << name;
         RunFor(1.5);

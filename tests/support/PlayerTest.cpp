@@ -8,7 +8,8 @@ namespace {
 
 void GiveLife(Entity& entity, eFaction faction) {
     entity.m_Health = entity.m_MaxHealth = 100;
-    entity.m_Mana = entity.m_MaxMana = 50;
+    entity.m_MaxMana = 50;
+    entity.m_Mana = 50;
     entity.m_Faction = ToUnderlying(faction);
 }
 

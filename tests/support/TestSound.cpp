@@ -7,7 +7,7 @@ namespace ebrin {
 
 AssetRef<AudioClip> MakeSilence(float seconds) {
     return std::make_shared<AudioClip>(
-        pack::EncodeSound(std::vector<float>(RoundToInt(seconds * pack::kSampleRate) * 2)));
+        pack::EncodeSound(std::vector<float>(static_cast<std::size_t>(RoundToInt(seconds * pack::kSampleRate)) * 2)));
 }
 
 }  // namespace ebrin

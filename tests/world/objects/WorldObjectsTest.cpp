@@ -120,13 +120,13 @@ TEST_F(WorldObjects, ACrystalTakesANewColourHalfwayThroughItsSwapAndIgnoresAWild
     std::int32_t& index = server->Object().GetComponent<NetworkBehaviorUtilityInt>()->m_IntValue;
     const SpriteRenderer& sprite = *crystal->SpriteEntity();
     RunFrames();
-    EXPECT_EQ(sprite.GetColor(), Color(1, 0, 0));
+    EXPECT_EQ(sprite.GetColor(), (Color{1, 0, 0}));
     EXPECT_FALSE(crystal->animator->GetBool("IsSwaping"));
 
     index = 0;
     Deliver();
     RunFor(0.9);
-    EXPECT_EQ(sprite.GetColor(), Color(1, 0, 0));
+    EXPECT_EQ(sprite.GetColor(), (Color{1, 0, 0}));
     RunFor(0.2);
     EXPECT_EQ(sprite.GetColor(), Color::Black());
     EXPECT_TRUE(crystal->animator->GetBool("IsSwaping"));
