@@ -50,7 +50,8 @@ void UIShortCutBar::Toggle(ShortCutBarTypeReference kind) {
 }
 
 void UIShortCutBar::OnStart() {
-    for (std::uint16_t i = 0; i < std::size(kDefaultShortCuts); ++i) {
+    for (std::size_t index = 0; index < std::size(kDefaultShortCuts); ++index) {
+        const auto i = static_cast<std::uint16_t>(index);
         m_ShortCuts.push_back({kDefaultShortCuts[i], i, "shortcuts"});
         UIShortCutBarSlot& slot = *m_ShortCutBar.at(i);
         slot.m_DragAndDropable->SetIndex(i);
