@@ -61,7 +61,7 @@ TEST(NetCodec, RefusesBytesThatHoldNoValue) {
     EXPECT_THROW(Decode<std::uint32_t>("FC 00 00 00 00 01"), WireError);
     EXPECT_THROW(Decode<NullableString>("05 00 61 62 63"), WireError);
     EXPECT_THROW(Decode<NullableString>("03 00 C3 28"), WireError);
-    EXPECT_THROW(Decode<NullableString>("01 80" + std::string(2 * 32768, '4')), WireError);
+    EXPECT_THROW(Decode<NullableString>("01 80" + std::string(std::size_t{2} * 32768, '4')), WireError);
     EXPECT_THROW(Decode<NullableArray<std::uint8_t>>("FB FF FF FF FF 00"), WireError);
     EXPECT_THROW(Decode<NullableArray<double>>("FB FE FF FF FF 00"), WireError);
 }
