@@ -144,7 +144,7 @@ private:
     }
 
     std::vector<std::string> ViewsOf(pugi::xml_node node) const {
-        const std::vector<std::string> views = WordsOf(node, "views");
+        std::vector<std::string> views = WordsOf(node, "views");
         for (const std::string& view : views) m_Rig.View(view);
         return views;
     }

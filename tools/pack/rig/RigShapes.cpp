@@ -26,8 +26,8 @@ public:
             const std::string close = fmt::format("</{}>", node.name());
             RigPart inner;
             WriteChildren(node, inner);
-            part.m_Shapes += open + inner.m_Shapes + close;
-            if (!inner.m_Silhouette.empty()) part.m_Silhouette += open + inner.m_Silhouette + close;
+            part.m_Shapes.append(open).append(inner.m_Shapes).append(close);
+            if (!inner.m_Silhouette.empty()) part.m_Silhouette.append(open).append(inner.m_Silhouette).append(close);
         }
     }
 
