@@ -26,7 +26,7 @@ public:
         const Vec2i size = 2 * glm::max(high + 1 - pivot, pivot + 1 - low);
         m_Width = static_cast<std::uint8_t>(size.x);
         m_Height = static_cast<std::uint8_t>(size.y);
-        m_Pixels.resize(m_Width * m_Height * kFramesPerClip);
+        m_Pixels.resize(std::size_t{m_Width} * m_Height * kFramesPerClip);
     }
 
     TextureBytes Paint() {
@@ -46,7 +46,7 @@ private:
     }
 
     void Draw(const CompressedPlayerTextureQuad& quad, int frame, const SwapColorChoice& swap) {
-        const std::size_t stride = m_Width * kFramesPerClip;
+        const std::size_t stride = std::size_t{m_Width} * kFramesPerClip;
         const std::size_t left = frame * m_Width + static_cast<std::uint8_t>(quad.m_PosX + m_Width / 2 - m_Pivot.x);
         const std::size_t bottom = static_cast<std::uint8_t>(quad.m_PosY + m_Height / 2 - m_Pivot.y - 1);
         const std::size_t rowWidth = std::max(quad.Width(), 1);
