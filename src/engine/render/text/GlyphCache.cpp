@@ -64,12 +64,13 @@ Coverage Resolve(const Coverage& fine, const GlyphKey& key) {
 Coverage Grow(const Coverage& shape, float radius) {
     const int reach = CeilToInt(radius);
     Coverage grown{shape.m_Size + 2 * reach, shape.m_Corner + Vec2i(-reach, reach)};
-    grown.m_Values.resize(grown.m_Size.x * grown.m_Size.y);
+    grown.m_Values.resize(static_cast<std::size_t>(grown.m_Size.x) * grown.m_Size.y);
     for (int down = 0; down <= 2 * reach; ++down) {
         for (int across = 0; across <= 2 * reach; ++across) {
-            const int weight = RoundToInt(255 * Clamp01(radius + 1 - std::hypot(down - reach, across - reach)));
+            const int weight =
+                RoundToInt(255 * Clamp01(static_cast<float>(radius + 1 - std::hypot(down - reach, across - reach))));
             for (int row = 0; weight > 0 && row < shape.m_Size.y; ++row) {
-                const std::uint8_t* from = &shape.m_Values[row * shape.m_Size.x];
+                const std::uint8_t* from = &shape.m_Values[static_cast<std::size_t>(row) * shape.m_Size.x];
                 std::uint8_t* to = &grown.m_Values[(row + down) * grown.m_Size.x + across];
                 for (int column = 0, width = shape.m_Size.x; column < width; ++column) {
                     const int value = from[column] * weight / 255;

@@ -163,8 +163,9 @@ const TextLayout::Raster& TextLayout::RasterAt(float scale, float outlineWidth) 
             Vec2 pen = SnapToPixel(exactPen);
             if (wantedSize <= kLargestPhasedSize) {
                 const int steps = RoundToInt(exactPen.x * kPhases);
+                const int wholeSteps = steps / kPhases;
                 key.m_Phase = steps % kPhases;
-                pen.x = static_cast<float>(steps / kPhases);
+                pen.x = static_cast<float>(wholeSteps);
             }
 
             const auto stampInto = [&](std::vector<Stamp>& stamps) {
