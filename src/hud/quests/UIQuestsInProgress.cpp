@@ -58,7 +58,7 @@ void UIQuestsInProgress::UpdateQuests() {
 
     const std::vector<Quest> regular = QuestLists::Regular(*player);
     const std::vector<Quest> dailies = player->DailyQuests();
-    m_Rows = UIUtils::BalancePrefabs(slotPrefab, std::ssize(regular), m_ContentQuestsList);
+    m_Rows = UIUtils::BalancePrefabs(slotPrefab, static_cast<int>(regular.size()), m_ContentQuestsList);
     m_DailyRows = UIUtils::BalancePrefabs(m_DailyQuestSlot, kDailyRows, m_DailyQuestContainer);
 
     const bool hasOpenDaily = std::ranges::any_of(dailies, IsOpenDaily);
@@ -163,7 +163,7 @@ void UIQuestsInProgress::ShowDetails(const Player& player) {
 
 void UIQuestsInProgress::ShowItemFromData(const std::vector<ItemsLoot>& groups) {
     const std::span<const Item> items = LootGroups::LooseItems(groups);
-    const auto slots = UIUtils::BalancePrefabs(m_SlotItem, std::ssize(items), m_ContentRewardsItems);
+    const auto slots = UIUtils::BalancePrefabs(m_SlotItem, static_cast<int>(items.size()), m_ContentRewardsItems);
     for (std::size_t i = 0; i < slots.size(); ++i) slots[i]->SetItem(items[i]);
     ShowRewardPacks(groups, m_PackSlot, m_ContentRewardsItemPack);
 }
