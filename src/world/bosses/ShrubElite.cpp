@@ -42,6 +42,7 @@ void ShrubElite::SpawnWaves() {
 
 Vec2 ShrubElite::ChooseDirection() const {
     std::vector<Ref<Player>> players;
+    players.reserve(Player::m_OnlinePlayers.size());
     for (const auto& [id, player] : Player::m_OnlinePlayers) players.push_back(player);
     Extensions::Shuffle(players);
 
