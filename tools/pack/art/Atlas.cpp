@@ -61,7 +61,7 @@ std::vector<Vec2i> PlaceCells(std::vector<Cell*> cells) {
 
     double area = 0;
     for (const Cell* cell : cells) area += (cell->m_Size.x + 2.0 * kBleed) * (cell->m_Size.y + 2.0 * kBleed);
-    const int width = std::min<int>(kPageSide, std::bit_ceil<unsigned>(CeilToInt(std::sqrt(area))));
+    const int width = std::min(kPageSide, static_cast<int>(std::bit_ceil<unsigned>(CeilToInt(std::sqrt(area)))));
 
     std::vector<Vec2i> pages(1);
     Vec2i next;

@@ -19,7 +19,8 @@ Bitmap RasterizeSvg(const std::string& svg, Vec2i size) {
     // The rasteriser rounds its size up, so it may be a pixel off.
     const std::size_t rowBytes = std::min(size.x, drawn->w) * sizeof(Pixel);
     for (int y = 0; y < std::min(size.y, drawn->h); ++y) {
-        std::memcpy(&bitmap.At(0, y), static_cast<const char*>(drawn->pixels) + y * drawn->pitch, rowBytes);
+        std::memcpy(&bitmap.At(0, y),
+                    static_cast<const char*>(drawn->pixels) + static_cast<std::ptrdiff_t>(y) * drawn->pitch, rowBytes);
     }
     return bitmap;
 }

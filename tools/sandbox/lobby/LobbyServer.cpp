@@ -17,7 +17,8 @@ Journal::Entry EntryFor(const AnyPacket& packet) {
         if (name.starts_with("m_Password") || name == "m_Token") continue;
         entry.m_Fields[name] = value.is_string() ? value.get<std::string>() : value.dump();
         if (!value.is_object()) continue;
-        for (const auto& [inner, innerValue] : value.items()) entry.m_Fields[name + '.' + inner] = innerValue.dump();
+        for (const auto& [inner, innerValue] : value.items())
+            entry.m_Fields[std::string(name).append(1, '.').append(inner)] = innerValue.dump();
     }
     return entry;
 }

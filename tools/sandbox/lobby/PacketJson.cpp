@@ -87,7 +87,7 @@ std::string PacketToJson(const AnyPacket& packet) {
 AnyPacket PacketFromJson(std::string_view className, std::string_view fields) {
     const PacketClass* packetClass = PacketClass::Named(className);
     if (!packetClass) throw Refusal("there is no packet named {}", className);
-    const AnyPacket packet(*packetClass);
+    AnyPacket packet(*packetClass);
     ValueFromJson(json::parse(fields), *packetClass->m_Type, reinterpret_cast<std::byte*>(&packet.Base()));
     return packet;
 }

@@ -3,7 +3,7 @@
 namespace ebrin::sandbox {
 
 ServerDefinition Tickets::Issue(Ticket ticket) {
-    const ServerDefinition server{kLoopback, m_PortOfMap(ticket.m_MapId), ticket.m_MapId, NewSecret()};
+    ServerDefinition server{kLoopback, m_PortOfMap(ticket.m_MapId), ticket.m_MapId, NewSecret()};
     m_Issued[server.m_Token] = std::move(ticket);
     return server;
 }
