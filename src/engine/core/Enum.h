@@ -70,7 +70,10 @@ template <Enum E, std::size_t... Indices>
 std::vector<Enumerator> ProbeEnumerators(std::index_sequence<Indices...>) {
     using Underlying = std::underlying_type_t<E>;
     std::vector<std::int64_t> values(sizeof...(Indices));
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = std::int64_t{static_cast<Underlying>(ProbedValue(i))};
+    // A signed underlying type is meant to widen with its sign: the values are read back as the enumeration sees them.
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = static_cast<Underlying>(ProbedValue(i));  // NOLINT(bugprone-signed-char-misuse)
+    }
     return ParseEnumerators(SignatureOf<static_cast<E>(static_cast<Underlying>(ProbedValue(Indices)))...>(), values);
 }
 
