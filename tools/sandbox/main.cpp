@@ -57,14 +57,14 @@ void Serve(const std::filesystem::path& folder) {
 
 int main(int argc, char** argv) {
     using namespace ebrin;
-    std::string folder = ".";
-    CLI::App app(
-        "Content host, lobby and map servers for the client, on loopback. Reads commands until its input ends.");
-    app.add_option("--dir", folder, "Where to write client.config");
-    CLI11_PARSE(app, argc, argv);
-
     std::signal(SIGPIPE, SIG_IGN);
     try {
+        std::string folder = ".";
+        CLI::App app(
+            "Content host, lobby and map servers for the client, on loopback. Reads commands until its input ends.");
+        app.add_option("--dir", folder, "Where to write client.config");
+        CLI11_PARSE(app, argc, argv);
+
         sandbox::Serve(folder);
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
