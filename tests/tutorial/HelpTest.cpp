@@ -17,7 +17,7 @@ protected:
 
     /// Empty while the bubble is hidden. Hides it again.
     static std::string TakeHint() {
-        const std::string text = Part("hint").IsActive() ? Part("hint_text").GetComponent<Text>()->GetText() : "";
+        std::string text = Part("hint").IsActive() ? Part("hint_text").GetComponent<Text>()->GetText() : "";
         UIUtils::m_UIFaq->CloseHintCarboner();
         return text;
     }
@@ -31,7 +31,7 @@ TEST_F(HelpTest, BrokenTablesLeaveTheOldOnesAndLoopsAreCut) {
     TestLog::Allow("is refused");
     TestLog::Allow("unknown parent");
     const auto [server, hero] = SpawnHero();
-    const auto send = [&](const NullableArray<ServerScriptableFaqCategory>& categories) {
+    const auto send = [&, &server = server](const NullableArray<ServerScriptableFaqCategory>& categories) {
         server->TargetSendFaqCategories(categories);
         server->TargetBuildTreeAt();
         Sync();
