@@ -19,7 +19,7 @@ using Names = std::set<std::string>;
 
 /// All that can be reached from `start` in one step or more.
 template <class Neighbours>
-Names ReachableFrom(Names start, Neighbours neighboursOf) {
+Names ReachableFrom(const Names& start, Neighbours neighboursOf) {
     Names reached;
     for (std::vector pending(start.begin(), start.end()); !pending.empty();) {
         const std::string from = std::move(pending.back());
@@ -111,8 +111,10 @@ BundlePlan LayOutBundles(ContentSet content, const SourceTree& sources) {
     for (auto& [path, item] : content) plan[item.m_Bundle].m_Assets.push_back(std::move(item.m_Packed));
 
     for (auto& [name, bundle] : plan) {
-        const auto unlisted = std::ranges::stable_partition(bundle.m_Assets, &PackedAsset::m_Listed);
-        std::ranges::sort(bundle.m_Assets.begin(), unlisted.begin(), NaturalLess, &PackedAsset::m_Path);
+        // The classic form: clang's checks cannot yet read the subrange that the ranges form returns.
+        const auto listed = [](const PackedAsset& asset) { return asset.m_Listed; };
+        const auto unlisted = std::stable_partition(bundle.m_Assets.begin(), bundle.m_Assets.end(), listed);
+        std::ranges::sort(bundle.m_Assets.begin(), unlisted, NaturalLess, &PackedAsset::m_Path);
     }
     return plan;
 }
