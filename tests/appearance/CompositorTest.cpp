@@ -105,9 +105,9 @@ TEST(CompositorTest, CallbacksRunOnUpdateFacingByFacingAndBadJobsGiveNull) {
     const LayerNumbers numbers{NumberOf({})};
     std::vector<std::string> calls;
     const auto queue = [&](std::string name, Direction facing, LayerNumbers jobNumbers, TextureLayers jobLayers) {
-        compositor.AddQueryToQueue(0, facing, jobNumbers, jobLayers, [&calls, name](const auto& result) {
-            calls.push_back(result ? name : "no " + name);
-        });
+        compositor.AddQueryToQueue(
+            0, facing, std::move(jobNumbers), std::move(jobLayers),
+            [&calls, name](const auto& result) { calls.push_back(result ? name : "no " + name); });
     };
 
     queue("early", Direction::Up, numbers, layers);

@@ -21,8 +21,8 @@ protected:
         for (Ref<SubAnimation>* half : {&m_Textures->m_TopBody, &m_Textures->m_BottomBody})
             *half = Spawn<SubAnimation>();
         m_Textures->m_Weapon = Spawn<SubAnimation>();
-        m_Textures->m_OnPortraitChanged.Connect(&*m_Textures,
-                                                [this](AssetRef<Sprite> portrait) { m_Portrait = portrait; });
+        m_Textures->m_OnPortraitChanged.Connect(
+            &*m_Textures, [this](AssetRef<Sprite> portrait) { m_Portrait = std::move(portrait); });
     }
 
     const SpriteTable& Top() const { return *m_Textures->m_TopBody->m_SpritesToAnimate; }

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "appearance/cameras/CameraMMO2D.h"
 #include "appearance/cameras/CameraMMO2DMap.h"
 #include "appearance/cameras/ScreenRules.h"
