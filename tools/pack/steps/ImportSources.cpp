@@ -137,6 +137,7 @@ std::vector<AtlasJob> CollectItems(std::vector<SourceJob>& jobs, ContentSet& con
     ThrowIfAny(errors);
 
     std::vector<AtlasJob> atlasJobs;
+    atlasJobs.reserve(atlases.size());
     for (auto& [group, atlas] : atlases) atlasJobs.push_back(std::move(atlas));
     return atlasJobs;
 }
