@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -68,7 +69,7 @@ struct PlayerLogContext {
 class TovraLog {
 public:
     TovraLog(eTovraLogSection section, eTovraLogLevel level, std::optional<PlayerLogContext> player = std::nullopt)
-        : m_Section(section), m_Level(level), m_Player(player) {}
+        : m_Section(section), m_Level(level), m_Player(std::move(player)) {}
 
     void AddLog(std::string message, std::vector<LogValue> context = {});
 
