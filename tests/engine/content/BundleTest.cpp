@@ -84,11 +84,12 @@ protected:
     }
 
     BundleRequest Request(HttpOptions options = {}) const {
-        return BundleRequest::Cached(m_Host.RootUrl() + "v/p/deep/name", "deep/name", BundleHash(m_Bytes), options);
+        return BundleRequest::Cached(m_Host.RootUrl() + "v/p/deep/name", "deep/name", BundleHash(m_Bytes),
+                                     std::move(options));
     }
 
     std::string ErrorOfFetch(HttpOptions options = {}) const {
-        BundleRequest request = Request(options);
+        BundleRequest request = Request(std::move(options));
         request.Wait();
         return request.Error();
     }

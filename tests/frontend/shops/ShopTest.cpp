@@ -18,7 +18,7 @@ protected:
                    }).m_Server;
     }
 
-    static ItemShop Ware(std::uint32_t price, ScriptableCurrency currency = {}, Item item = MakeItem(20, 0)) {
+    static ItemShop Ware(std::uint32_t price, const ScriptableCurrency& currency = {}, Item item = MakeItem(20, 0)) {
         item.m_ItemVisualId = item.m_Id;
         item.m_Flags = eItemFlags::Sellable;
         ItemShop entry = ItemShop::Of(item, currency);

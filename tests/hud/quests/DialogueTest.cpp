@@ -26,7 +26,8 @@ protected:
         return *Window().m_ContentOptions->Child(0)->GetComponent<UINpcButtonSlotGeneral>();
     }
     static void Offer(NPCMenuButtons kind, std::vector<std::int32_t> pageValues = {}, std::int32_t value = 0) {
-        Window().Show({{.m_Datas = pageValues, .m_GossipButtonOptions = {{.m_Type = kind, .m_Datas = {value}}}}}, 0);
+        Window().Show(
+            {{.m_Datas = std::move(pageValues), .m_GossipButtonOptions = {{.m_Type = kind, .m_Datas = {value}}}}}, 0);
     }
 
     Ref<Player> m_Hero;
