@@ -15,7 +15,7 @@ Bitmap PaintCrowdAtlas() {
     Bitmap atlas(kAtlas, {60, 120, 60, 255});
     for (int row = 0; row < kFigure; ++row) {
         for (int column = 0; column < kFigure; ++column) {
-            const bool inside = glm::distance(Vec2(column, row), Vec2(kFigure / 2)) < kFigure / 2;
+            const bool inside = glm::distance(Vec2(column, row), Vec2(kFigure / 2.0f)) < kFigure / 2.0f;
             atlas.At(column, row) = inside ? Pixel{200, 160, 120, 255} : Pixel{};
         }
     }
