@@ -106,7 +106,7 @@ void TutoNewPlayer::Say(const GossipTextStructList& text, Step next) {
                                                 text.GetStringForLocal(Utils::m_LanguageClient), Next(next));
 }
 
-void TutoNewPlayer::Spotlight(std::vector<std::int32_t> ids, Step next) {
+void TutoNewPlayer::Spotlight(const std::vector<std::int32_t>& ids, Step next) {
     Spotlights().TriggerTutoUIPart(ids, Next(next));
 }
 

@@ -96,7 +96,7 @@ private:
     // How a step hands over
     std::function<void()> Next(Step step);
     void Say(const GossipTextStructList& text, Step next);
-    void Spotlight(std::vector<std::int32_t> ids, Step next);
+    void Spotlight(const std::vector<std::int32_t>& ids, Step next);
 
     // What many steps do
     TutoUIManager& Spotlights() const;

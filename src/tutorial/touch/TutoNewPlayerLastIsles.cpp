@@ -5,6 +5,7 @@
 #include "hud/bag/UIBagPlugin.h"
 #include "hud/itembar/UIItembar.h"
 #include "hud/items/UIItemInformation.h"
+#include "tutorial/spotlight/TutoUIManager.h"
 #include "tutorial/touch/TutoNewPlayer.h"
 #include "world/creatures/Monster.h"
 #include "world/player/Player.h"
