@@ -1,5 +1,7 @@
 #include "hud/bag/UICurrenciesPlugin.h"
 
+#include <fmt/core.h>
+
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Text.h"
 #include "world/WorldNotices.h"

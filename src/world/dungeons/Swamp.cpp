@@ -1,7 +1,9 @@
 #include "world/dungeons/Swamp.h"
 
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Register.h"
 #include "world/creatures/Monster.h"
+#include "world/dungeons/DungeonManager.h"
 #include "world/quests/scripts/QuestParts.h"
 
 namespace ebrin {
