@@ -15,7 +15,8 @@ ON_PROCESS_RESET(ClientScriptableBoutiqueItem::m_ScriptableBoutiqueItems.clear()
 
 Routine ClientScriptableBoutiqueItem::LoadScriptableBoutiqueItems(Ref<Component> host, ProgressAction progress,
                                                                   ErrorAction error) {
-    return LoaderScriptable::LoadCatalogue<Self>(host, "scriptableboutiqueitem", AddVisualToItems, progress, error);
+    return LoaderScriptable::LoadCatalogue<Self>(host, "scriptableboutiqueitem", AddVisualToItems, std::move(progress),
+                                                 std::move(error));
 }
 
 void ClientScriptableBoutiqueItem::AddVisualToItems(const AssetRef<ClientScriptableBoutiqueItem>& visuals) {

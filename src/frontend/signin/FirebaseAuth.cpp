@@ -62,7 +62,7 @@ void FirebaseAuth::SignInWithCredential(const FirebaseCredential& credential,
     const std::string url = m_IdentityAddress + "/v1/accounts:signInWithIdp?key=" + Url::Escape(m_ApiKey);
     WebAnswer::Await(
         m_Host, Http::Post(url, "application/json", request.dump(), WebAnswer::Limits()),
-        [done](const HttpTransfer& transfer, const nlohmann::json& answer) {
+        [done = std::move(done)](const HttpTransfer& transfer, const nlohmann::json& answer) {
             const FirebaseUser user{WebAnswer::TextOf(answer, "localId"), WebAnswer::TextOf(answer, "refreshToken")};
             done(FirebaseResultOf(transfer, answer, user, !user.m_RefreshToken.empty()));
         });
@@ -73,7 +73,7 @@ void FirebaseAuth::RefreshToken(const FirebaseUser& user,
     const std::string form = "grant_type=refresh_token&refresh_token=" + Url::Escape(user.m_RefreshToken);
     const std::string url = m_TokenAddress + "/v1/token?key=" + Url::Escape(m_ApiKey);
     WebAnswer::Await(m_Host, Http::Post(url, "application/x-www-form-urlencoded", form, WebAnswer::Limits()),
-                     [done](const HttpTransfer& transfer, const nlohmann::json& answer) {
+                     [done = std::move(done)](const HttpTransfer& transfer, const nlohmann::json& answer) {
                          const std::string token = WebAnswer::TextOf(answer, "id_token");
                          done(FirebaseResultOf(transfer, answer, token, !token.empty()));
                      });
