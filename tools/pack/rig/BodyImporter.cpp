@@ -37,7 +37,9 @@ std::string TakeAttribute(RigExtra& extra, const std::string& name) {
 }
 
 RigPainter::BoneFilter BonesNamed(std::vector<std::string_view> names) {
-    return [names](const RigBone& bone) { return std::ranges::find(names, bone.m_Name) != names.end(); };
+    return [names = std::move(names)](const RigBone& bone) {
+        return std::ranges::find(names, bone.m_Name) != names.end();
+    };
 }
 
 CompressedPlayerTexture DrawTexture(const Rig& rig, const std::vector<std::string_view>& bones,

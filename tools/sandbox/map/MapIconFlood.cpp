@@ -26,7 +26,9 @@ private:
         constexpr float kSpacing = 4;
         std::vector<IconPosition> icons;
         for (int i = 0; i < count; ++i) {
-            const Vec2 offset((i % kColumns - kColumns / 2) * kSpacing, (i / kColumns - kColumns / 4) * kSpacing);
+            const int column = i % kColumns - kColumns / 2;
+            const int row = i / kColumns - kColumns / 4;
+            const Vec2 offset(column * kSpacing, row * kSpacing);
             icons.push_back({.m_TypeIcon = kKinds[i % std::size(kKinds)], .m_Position = centre + offset});
         }
         return icons;

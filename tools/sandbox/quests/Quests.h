@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "foundation/records/Notices.h"
 #include "foundation/records/Quest.h"
 #include "sandbox/Sandbox.h"
