@@ -22,6 +22,8 @@ Routine CallRepeatedly(const Component* host, float firstAfter, float period, st
     }
 }
 
+// A copy, since a task that stops can start or end others on the same component.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void StopTasks(std::vector<std::shared_ptr<Task>> tasks, Task::Kind kind) {
     for (const auto& task : tasks) {
         if (task->Is(kind)) task->Stop();
@@ -79,7 +81,7 @@ void Component::CancelCalls() {
     StopTasks(m_Tasks, Task::Kind::TimedCall);
 }
 
-RoutineHandle Component::Host(std::shared_ptr<Task> task) {
+RoutineHandle Component::Host(const std::shared_ptr<Task>& task) {
     if (m_Destroyed) return {};
     std::erase_if(m_Tasks, [](const auto& old) { return old->HasEnded(); });
     m_Tasks.push_back(task);

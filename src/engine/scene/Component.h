@@ -101,7 +101,7 @@ private:
     void RefreshActivity();
     void NotifyDestroyed();
     void Retire();
-    RoutineHandle Host(std::shared_ptr<Task> task);
+    RoutineHandle Host(const std::shared_ptr<Task>& task);
 
     SceneObject* m_Object = nullptr;
     std::vector<std::shared_ptr<Task>> m_Tasks;

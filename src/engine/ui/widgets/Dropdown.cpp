@@ -1,7 +1,9 @@
 #include "engine/ui/widgets/Dropdown.h"
 
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/UiRect.h"
 #include "engine/ui/widgets/Button.h"
