@@ -16,7 +16,8 @@ Routine ClientScriptableIncantation::LoadScriptable(Ref<Component> host, Progres
     const auto store = [](const AssetRef<Self>& incantation) {
         m_LaunchIncantationSlashSpriteCache[incantation->m_Id] = incantation->m_ListSprites;
     };
-    return LoaderScriptable::LoadPackagedCatalogue<Self>(host, "scriptableincantation", store, progress, error);
+    return LoaderScriptable::LoadPackagedCatalogue<Self>(host, "scriptableincantation", store, std::move(progress),
+                                                         std::move(error));
 }
 
 std::vector<AssetRef<Sprite>> ClientScriptableIncantation::GetSpritesOfIncantationId(std::uint16_t id) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/layout/UiRect.h"
 #include "engine/ui/widgets/Button.h"
+#include "foundation/records/Notices.h"
 #include "foundation/records/Social.h"
 #include "hud/itembar/UIItembar.h"
 #include "hud/menu/UIFullMenu.h"
