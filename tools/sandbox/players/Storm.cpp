@@ -49,7 +49,7 @@ void WriteHostileValue(NetworkWriter& writer, std::mt19937& random) {
 
 Bytes HostileValues(std::mt19937& random) {
     NetworkWriter writer;
-    for (int count = random() % 10; count > 0; --count) WriteHostileValue(writer, random);
+    for (auto count = random() % 10; count > 0; --count) WriteHostileValue(writer, random);
     return {writer.Written().begin(), writer.Written().end()};
 }
 
