@@ -19,7 +19,8 @@ std::map<std::uint16_t, AssetRef<ClientScriptableItem>> ClientScriptableItem::m_
 ON_PROCESS_RESET(ClientScriptableItem::m_ScriptableItems.clear());
 
 Routine ClientScriptableItem::LoadScriptable(Ref<Component> host, ProgressAction progress, ErrorAction error) {
-    return LoaderScriptable::LoadCatalogue<Self>(host, kItemBundle, AddClientScriptableItem, progress, error);
+    return LoaderScriptable::LoadCatalogue<Self>(host, kItemBundle, AddClientScriptableItem, std::move(progress),
+                                                 std::move(error));
 }
 
 void ClientScriptableItem::LoadScriptableSync() {

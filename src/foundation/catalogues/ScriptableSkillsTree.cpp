@@ -13,7 +13,8 @@ ON_PROCESS_RESET(ScriptableSkillsTree::m_Cache = nullptr);
 
 Routine ScriptableSkillsTree::LoadScriptable(Ref<Component> host, ProgressAction progress, ErrorAction error) {
     const auto store = [](const AssetRef<Self>& tree) { m_Cache = tree; };
-    return LoaderScriptable::LoadPackagedCatalogue<Self>(host, "skillstree", store, progress, error);
+    return LoaderScriptable::LoadPackagedCatalogue<Self>(host, "skillstree", store, std::move(progress),
+                                                         std::move(error));
 }
 
 }  // namespace ebrin

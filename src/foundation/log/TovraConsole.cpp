@@ -37,7 +37,7 @@ void Log(eTovraLogSection section, eTovraLogLevel level, std::string message, st
 
 void Log(eTovraLogSection section, eTovraLogLevel level, std::string message, std::optional<PlayerLogContext> player,
          std::vector<LogValue> context) {
-    TovraLog record(section, level, player);
+    TovraLog record(section, level, std::move(player));
     record.AddLog(std::move(message), std::move(context));
     record.BuildLog();
     Log(record);

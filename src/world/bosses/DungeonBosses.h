@@ -17,9 +17,11 @@ template <class... Interface>
 class BossScript : public Component, public Interface... {
 public:
     void SwitchPhase(std::int32_t) { RefuseAsNotImplemented(); }
+    // NOLINTBEGIN(performance-unnecessary-value-param): they override the interface's, which take callbacks by value.
     void SetDeathCallback(IDungeonBoss::Callback) {}
     void SetStartCallback(IDungeonBoss::Callback) { RefuseAsNotImplemented(); }
     void SetSwitchPhaseCallback(IDungeonBoss::PhaseCallback) { RefuseAsNotImplemented(); }
+    // NOLINTEND(performance-unnecessary-value-param)
     bool HasCombatStarted() const { return false; }
     Ref<Monster> GetMonster() const { return m_Monster; }
 

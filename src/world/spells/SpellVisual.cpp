@@ -19,7 +19,8 @@ ON_PROCESS_RESET(SpellVisual::m_DictCacheTemplate.clear(); SpellVisual::m_DictCa
 static const Subscription kCompiledSpells = NetworkManagerMMO::TopUp<SpellVisual>(&SpellVisual::AddSpellVisualToSpell);
 
 Routine SpellVisual::LoadScriptableSpell(Ref<Component> host, ProgressAction progress, ErrorAction error) {
-    return LoaderScriptable::LoadCatalogue<Self>(host, "scriptablespell", AddSpellVisualToSpell, progress, error);
+    return LoaderScriptable::LoadCatalogue<Self>(host, "scriptablespell", AddSpellVisualToSpell, std::move(progress),
+                                                 std::move(error));
 }
 
 void SpellVisual::AddSpellVisualToSpell(const AssetRef<SpellVisual>& asset) {
