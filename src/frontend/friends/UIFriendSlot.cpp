@@ -1,7 +1,10 @@
 #include "frontend/friends/UIFriendSlot.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Image.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/UiRect.h"
 #include "engine/ui/widgets/Button.h"
 #include "foundation/records/Social.h"
