@@ -21,10 +21,11 @@ Input Vary(Input input, std::mt19937& random) {
     const int changes = std::uniform_int_distribution(1, 8)(random);
     for (int i = 0; i < changes; ++i) {
         const std::size_t at = input.empty() ? 0 : random() % input.size();
+        const auto where = input.begin() + static_cast<std::ptrdiff_t>(at);
         switch (random() % 4) {
-            case 0: input.insert(input.begin() + at, static_cast<std::uint8_t>(random())); break;
+            case 0: input.insert(where, static_cast<std::uint8_t>(random())); break;
             case 1:
-                if (!input.empty()) input.erase(input.begin() + at);
+                if (!input.empty()) input.erase(where);
                 break;
             case 2:
                 if (!input.empty()) input[at] ^= 1 << random() % 8;
