@@ -18,7 +18,7 @@ std::optional<Vec2> ForemostDismissal() {
         if (!button || std::ranges::find(kDismissals, button->Object().Name()) == kDismissals.end() ||
             Sight::IsHidden(*button))
             continue;
-        const std::optional<Vec2> center = Sight::CenterOnScreen(button->Object());
+        std::optional<Vec2> center = Sight::CenterOnScreen(button->Object());
         if (center && !Sight::CoverOf(button->Object(), *center)) return center;
     }
     return std::nullopt;

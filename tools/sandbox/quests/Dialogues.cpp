@@ -66,7 +66,7 @@ Dialogues::Dialogues(Sandbox& sandbox) {
 }
 
 void Dialogues::OnTalk(Species speaker, Contribution contribution) {
-    OnAnyTalk([=](Dialogue& dialogue) {
+    OnAnyTalk([speaker, contribution = std::move(contribution)](Dialogue& dialogue) {
         if (Creatures::SpeciesOf(dialogue.m_Speaker) == speaker) contribution(dialogue);
     });
 }
