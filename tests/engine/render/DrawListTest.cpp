@@ -70,6 +70,22 @@ TEST(DrawList, PaintsBlackInThePicturesShapeAlsoOnceItChanges) {
     EXPECT_EQ(draw(), (Rows{".WRW", ".WWW"}));
 }
 
+TEST(DrawList, ShowsWhatLiesBehindAPictureThatAPasteMadeClear) {
+    const auto sprite = SpriteOf({"GB", "BG"});
+    Window window({.m_Size = {3, 2}, .m_OffScreen = true});
+    const auto draw = [&] {
+        DrawList list;
+        list.AddRect({{0, 0}, {3, 2}}, {Color(1, 0, 0, 1)});
+        list.AddSprite(*sprite, {{0, 0}, {2, 2}}, {});
+        list.AddSpritePart(*sprite, {{1, 0}, {2, 1}}, {{2, 0}, {3, 1}}, {});
+        window.Draw(list);
+        return Pictures::ToRows(window.ReadPixels());
+    };
+    EXPECT_EQ(draw(), (Rows{"GBR", "BGG"}));
+    sprite->GetTexture()->Paste(Pictures::FromRows({"."}), {1, 1});
+    EXPECT_EQ(draw(), (Rows{"GBR", "BRR"}));
+}
+
 TEST(DrawList, KeepsBordersWhenSlicingAndCutsTheLastTile) {
     const auto frame = SpriteOf({"RGR", "GWG", "RGR"}, {1, 1, 1, 1});
     const auto tile = SpriteOf({"RG", "BW"});

@@ -31,6 +31,8 @@ SDL_Vertex ToSdlVertex(Vec2 position, Vec2 source, Pixel color, float height, Ve
             {source.x / textureSize.x, 1 - source.y / textureSize.y}};
 }
 
+constexpr Pixel kUntinted{255, 255, 255, 255};
+
 bool IsBlack(Pixel color) {
     return color.r == 0 && color.g == 0 && color.b == 0;
 }
@@ -77,7 +79,9 @@ void GraphicsDevice::Draw(const DrawList& list) {
         if (batch.m_IsTriangles) {
             DrawTriangles(list.Triangles().subspan(batch.m_First, batch.m_Count), texture, textureSize);
         } else if (m_IsSoftware && texture) {
-            CopyQuads(list.Quads().subspan(batch.m_First, batch.m_Count), *batch.m_Texture, texture, textureSize);
+            const OpacityMask* opacity = batch.m_Silhouette ? nullptr : &m_Uploads.at(batch.m_Texture).m_Opacity;
+            CopyQuads(list.Quads().subspan(batch.m_First, batch.m_Count), *batch.m_Texture, texture, opacity,
+                      textureSize);
         } else if (m_IsSoftware) {
             FillQuads(list.Quads().subspan(batch.m_First, batch.m_Count));
         } else {
@@ -105,6 +109,7 @@ SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, Tone tone) {
         const std::uint32_t kept = of == Tone::Picture ? ~0u : ~kColorChannels;
         const std::uint32_t color = of == Tone::Silhouette ? kColorChannels : 0;
         UploadRows(*upload.m_Copies[static_cast<std::size_t>(of)], texture.Pixels(), rows, kept, color);
+        if (of == Tone::Picture) upload.m_Opacity.Update(texture.Pixels(), rows.m_First, rows.m_End);
     };
     if (const auto rows = texture.TakeChangedRows()) {
         for (const Tone each : {Tone::Picture, Tone::Silhouette, Tone::Shade}) {
@@ -130,9 +135,11 @@ SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, Tone tone) {
 
 // The software renderer's triangles are slow and leave seams, while its copies are neither. A tint sends its copies
 // to a blitter several times slower, and black is the tint of every outline: those come from a black copy instead.
+// An untinted copy of wholly opaque pixels, at their own size, is the same unblended and far quicker.
 void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted,
-                               Vec2 textureSize) {
+                               const OpacityMask* opacity, Vec2 textureSize) {
     SDL_Texture* black = nullptr;
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     for (const auto& [target, from, color] : quads) {
         if (IsBlack(color) && !black) black = Prepare(source, Tone::Shade);
         SDL_Texture* const texture = IsBlack(color) && black ? black : tinted;
@@ -143,8 +150,15 @@ void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Text
                          (from.m_Min.y > from.m_Max.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         const SDL_Rect to = ToSdlRect(target, m_Height);
         const SDL_Rect area = ToSdlRect(WholePixelsOf(from), textureSize.y);
+        const bool isPlainCopy = opacity && texture == tinted && tint == kUntinted && flip == SDL_FLIP_NONE &&
+                                 area.w == to.w && area.h == to.h && opacity->IsOpaque(area.x, area.y, area.w, area.h);
+        if (const SDL_BlendMode wanted = isPlainCopy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; wanted != blending) {
+            blending = wanted;
+            SDL_SetTextureBlendMode(tinted, blending);
+        }
         SDL_RenderCopyEx(m_Renderer, texture, &area, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+    if (blending != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(tinted, SDL_BLENDMODE_BLEND);
     for (SDL_Texture* const texture : {tinted, black}) {
         if (!texture) continue;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -152,12 +166,15 @@ void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Text
     }
 }
 
+// An opaque colour is the same unblended, and is then a plain fill.
 void GraphicsDevice::FillQuads(std::span<const DrawList::Quad> quads) {
     for (const auto& [target, source, color] : quads) {
         const SDL_Rect to = ToSdlRect(target, m_Height);
+        SDL_SetRenderDrawBlendMode(m_Renderer, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(m_Renderer, &to);
     }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 void GraphicsDevice::DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize) {

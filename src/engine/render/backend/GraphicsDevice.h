@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/backend/OpacityMask.h"
 #include "engine/render/backend/SdlPointer.h"
 
 namespace ebrin {
@@ -30,10 +31,14 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> m_Owner;
         std::array<SdlPointer<SDL_Texture>, 3> m_Copies;
+        /// Of the picture, once it has its copy.
+        OpacityMask m_Opacity;
     };
 
     SDL_Texture* Prepare(const Texture& texture, Tone tone);
-    void CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted, Vec2 textureSize);
+    /// `opacity` is null for a silhouette.
+    void CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted,
+                   const OpacityMask* opacity, Vec2 textureSize);
     void FillQuads(std::span<const DrawList::Quad> quads);
     void DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize);
     void DrawTriangles(std::span<const DrawList::Triangle> triangles, SDL_Texture* texture, Vec2 textureSize);
