@@ -86,6 +86,22 @@ TEST(DrawList, ShowsWhatLiesBehindAPictureThatAPasteMadeClear) {
     EXPECT_EQ(draw(), (Rows{"GBR", "BRR"}));
 }
 
+TEST(DrawList, StretchesAndTintsEachTimeAsThePictureIsNow) {
+    const auto sprite = SpriteOf({"WR"});
+    Window window({.m_Size = {8, 1}, .m_OffScreen = true});
+    const auto draw = [&] {
+        DrawList list;
+        list.AddSprite(*sprite, {{0, 0}, {4, 1}}, {});
+        list.AddSprite(*sprite, {{4, 0}, {6, 1}}, {Color(0, 1, 0, 1)});
+        list.AddSprite(*sprite, {{6, 0}, {8, 1}}, {Color(1, 0, 0, 1)});
+        window.Draw(list);
+        return Pictures::ToRows(window.ReadPixels());
+    };
+    EXPECT_EQ(draw(), Rows{"WWRRG.RR"});
+    sprite->GetTexture()->Paste(Pictures::FromRows({"B"}), {0, 0});
+    EXPECT_EQ(draw(), Rows{"BBRR...R"});
+}
+
 TEST(DrawList, KeepsBordersWhenSlicingAndCutsTheLastTile) {
     const auto frame = SpriteOf({"RGR", "GWG", "RGR"}, {1, 1, 1, 1});
     const auto tile = SpriteOf({"RG", "BW"});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/backend/FittedCopies.h"
 #include "engine/render/backend/OpacityMask.h"
 #include "engine/render/backend/SdlPointer.h"
 
@@ -33,12 +34,13 @@ private:
         std::array<SdlPointer<SDL_Texture>, 3> m_Copies;
         /// Of the picture, once it has its copy.
         OpacityMask m_Opacity;
+        /// For the software renderer.
+        FittedCopies m_Fitted;
     };
 
     SDL_Texture* Prepare(const Texture& texture, Tone tone);
-    /// `opacity` is null for a silhouette.
-    void CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted,
-                   const OpacityMask* opacity, Vec2 textureSize);
+    void CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted, const Rect& clip,
+                   Vec2 textureSize);
     void FillQuads(std::span<const DrawList::Quad> quads);
     void DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize);
     void DrawTriangles(std::span<const DrawList::Triangle> triangles, SDL_Texture* texture, Vec2 textureSize);
