@@ -102,6 +102,21 @@ TEST(DrawList, StretchesAndTintsEachTimeAsThePictureIsNow) {
     EXPECT_EQ(draw(), Rows{"BBRR...R"});
 }
 
+TEST(DrawList, StartsEachPictureAfreshUnlessItBeginsByCoveringTheScreen) {
+    Window window({.m_Size = {2, 1}, .m_OffScreen = true});
+    const auto draw = [&](Color color, float width) {
+        DrawList list;
+        list.AddRect({{0, 0}, {width, 1}}, {color});
+        window.Draw(list);
+        return Pictures::ToRows(window.ReadPixels());
+    };
+    EXPECT_EQ(draw(Color::White(), 2), Rows{"WW"});
+    EXPECT_EQ(draw(Color(1, 0, 0, 0.05f), 2), Rows{".."});
+    draw(Color::White(), 2);
+    EXPECT_EQ(draw(Color(1, 0, 0, 1), 1), Rows{"R."});
+    EXPECT_EQ(draw(Color(0, 0, 1, 1), 2), Rows{"BB"});
+}
+
 TEST(DrawList, KeepsBordersWhenSlicingAndCutsTheLastTile) {
     const auto frame = SpriteOf({"RGR", "GWG", "RGR"}, {1, 1, 1, 1});
     const auto tile = SpriteOf({"RG", "BW"});

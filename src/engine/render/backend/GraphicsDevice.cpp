@@ -38,6 +38,15 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
            glm::all(glm::lessThanEqual(inner.m_Max, outer.m_Max));
 }
 
+/// As a camera's background does, which leaves nothing for a clear to do.
+bool StartsCoveringTheScreen(const DrawList& list) {
+    if (list.Batches().empty()) return false;
+    const DrawList::Batch& first = list.Batches().front();
+    if (first.m_Texture || first.m_IsTriangles || first.m_Count == 0) return false;
+    const DrawList::Quad& quad = list.Quads()[first.m_First];
+    return quad.m_Color.a == SDL_ALPHA_OPAQUE && IsWithin(Screen::Bounds(), quad.m_Target);
+}
+
 bool IsBlack(Pixel color) {
     return color.r == 0 && color.g == 0 && color.b == 0;
 }
@@ -69,7 +78,7 @@ void GraphicsDevice::Draw(const DrawList& list) {
     m_Height = static_cast<float>(Screen::Height());
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(m_Renderer);
+    if (!StartsCoveringTheScreen(list)) SDL_RenderClear(m_Renderer);
 
     Rect clip = Screen::Bounds();
     for (const DrawList::Batch& batch : list.Batches()) {

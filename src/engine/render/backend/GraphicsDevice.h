@@ -18,7 +18,7 @@ public:
     /// The renderer must outlive the device.
     explicit GraphicsDevice(SDL_Renderer& renderer);
 
-    /// Clears to black first.
+    /// Clears to black first, unless the list begins by covering the screen.
     void Draw(const DrawList& list);
 
     /// What Draw has drawn. Call it before the picture is presented.
