@@ -75,7 +75,7 @@ TEST(DrawList, ShowsWhatLiesBehindAPictureThatAPasteMadeClear) {
     Window window({.m_Size = {3, 2}, .m_OffScreen = true});
     const auto draw = [&] {
         DrawList list;
-        list.AddRect({{0, 0}, {3, 2}}, {Color(1, 0, 0, 1)});
+        list.AddRect({{0, 0}, {3, 2}}, {Color{1, 0, 0, 1}});
         list.AddSprite(*sprite, {{0, 0}, {2, 2}}, {});
         list.AddSpritePart(*sprite, {{1, 0}, {2, 1}}, {{2, 0}, {3, 1}}, {});
         window.Draw(list);
@@ -92,8 +92,8 @@ TEST(DrawList, StretchesAndTintsEachTimeAsThePictureIsNow) {
     const auto draw = [&] {
         DrawList list;
         list.AddSprite(*sprite, {{0, 0}, {4, 1}}, {});
-        list.AddSprite(*sprite, {{4, 0}, {6, 1}}, {Color(0, 1, 0, 1)});
-        list.AddSprite(*sprite, {{6, 0}, {8, 1}}, {Color(1, 0, 0, 1)});
+        list.AddSprite(*sprite, {{4, 0}, {6, 1}}, {Color{0, 1, 0, 1}});
+        list.AddSprite(*sprite, {{6, 0}, {8, 1}}, {Color{1, 0, 0, 1}});
         window.Draw(list);
         return Pictures::ToRows(window.ReadPixels());
     };
@@ -111,10 +111,10 @@ TEST(DrawList, StartsEachPictureAfreshUnlessItBeginsByCoveringTheScreen) {
         return Pictures::ToRows(window.ReadPixels());
     };
     EXPECT_EQ(draw(Color::White(), 2), Rows{"WW"});
-    EXPECT_EQ(draw(Color(1, 0, 0, 0.05f), 2), Rows{".."});
+    EXPECT_EQ(draw(Color{1, 0, 0, 0.05f}, 2), Rows{".."});
     draw(Color::White(), 2);
-    EXPECT_EQ(draw(Color(1, 0, 0, 1), 1), Rows{"R."});
-    EXPECT_EQ(draw(Color(0, 0, 1, 1), 2), Rows{"BB"});
+    EXPECT_EQ(draw(Color{1, 0, 0, 1}, 1), Rows{"R."});
+    EXPECT_EQ(draw(Color{0, 0, 1, 1}, 2), Rows{"BB"});
 }
 
 TEST(DrawList, KeepsBordersWhenSlicingAndCutsTheLastTile) {
