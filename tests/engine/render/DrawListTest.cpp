@@ -98,6 +98,7 @@ TEST(DrawList, StretchesAndTintsEachTimeAsThePictureIsNow) {
         return Pictures::ToRows(window.ReadPixels());
     };
     EXPECT_EQ(draw(), Rows{"WWRRG.RR"});
+    EXPECT_EQ(draw(), Rows{"WWRRG.RR"});
     sprite->GetTexture()->Paste(Pictures::FromRows({"B"}), {0, 0});
     EXPECT_EQ(draw(), Rows{"BBRR...R"});
 }

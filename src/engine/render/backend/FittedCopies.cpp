@@ -15,7 +15,7 @@ std::size_t PixelsOf(Vec2i size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
-/// Takes `key.m_Source` as its tint and the renderer's stretching make it, without blending.
+/// The source's copy is made by the renderer's own stretching and tinting, without blending.
 SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& key) {
     SdlPointer<SDL_Texture> copy(
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.m_Size.x, key.m_Size.y));
@@ -50,15 +50,15 @@ std::size_t FittedCopies::Hash::operator()(const Key& key) const {
 }
 
 SDL_Texture* FittedCopies::Get(SDL_Renderer& renderer, const Key& key) {
-    if (const auto found = m_Copies.find(key); found != m_Copies.end()) {
-        found->second.m_FramesUnused = 0;
-        return found->second.m_Texture.get();
-    }
+    const auto [entry, isNew] = m_Copies.try_emplace(key);
+    Copy& copy = entry->second;
+    copy.m_FramesUnused = 0;
+    // What fades or grows is drawn differently each frame, and is better drawn directly.
+    if (isNew || copy.m_Texture) return copy.m_Texture.get();
     if (m_Pixels + PixelsOf(key.m_Size) > kMostPixels) return nullptr;
-    SdlPointer<SDL_Texture> made = Make(renderer, key);
-    if (!made) return nullptr;
-    m_Pixels += PixelsOf(key.m_Size);
-    return m_Copies.try_emplace(key, Copy{std::move(made)}).first->second.m_Texture.get();
+    copy.m_Texture = Make(renderer, key);
+    if (copy.m_Texture) m_Pixels += PixelsOf(key.m_Size);
+    return copy.m_Texture.get();
 }
 
 void FittedCopies::DropUnused() {
@@ -67,7 +67,7 @@ void FittedCopies::DropUnused() {
             ++entry;
             continue;
         }
-        m_Pixels -= PixelsOf(entry->first.m_Size);
+        if (entry->second.m_Texture) m_Pixels -= PixelsOf(entry->first.m_Size);
         entry = m_Copies.erase(entry);
     }
 }

@@ -22,8 +22,9 @@ public:
         bool operator==(const Key& other) const;
     };
 
-    /// Made on first use, through `renderer`, whose target it sets back to the screen. Null when the renderer
-    /// refuses, or when so many pixels are kept already that the picture had better be drawn directly.
+    /// Made the second time that it is asked for before it is dropped, through `renderer`, whose target it sets back
+    /// to the screen. Null before, when the renderer refuses, or when so many pixels are kept already: then the
+    /// picture is drawn directly.
     SDL_Texture* Get(SDL_Renderer& renderer, const Key& key);
 
     /// Call once a frame: forgets what has not been drawn for a while.
@@ -38,6 +39,7 @@ private:
     };
 
     struct Copy {
+        /// Null while it has been asked for once only.
         SdlPointer<SDL_Texture> m_Texture;
         int m_FramesUnused = 0;
     };
