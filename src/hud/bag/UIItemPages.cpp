@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
