@@ -1,6 +1,7 @@
 #include "engine/ui/graphics/EditableText.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/text/Font.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Utf8.h"
 #include "engine/ui/layout/UiRect.h"
