@@ -4,6 +4,7 @@
 #include "appearance/player/PlayerSkin.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
