@@ -12,11 +12,16 @@ class AnimationSystem : public System {
 public:
     void Step(Phase phase) override {
         if (phase != Phase::Animation) return;
-        for (const Ref<Animator>& animator : FindAll<Animator>()) {
+        FindAll(m_Animators);
+        for (const Ref<Animator>& animator : m_Animators) {
             Animator* const live = animator.Get();
             if (live && live->IsActiveAndEnabled()) Guarded(live, [live] { live->Advance(Time::Delta()); });
         }
     }
+
+private:
+    /// Those of this step: what an animator makes or wakes meanwhile waits for the next.
+    std::vector<Ref<Animator>> m_Animators;
 };
 
 REGISTER_COMPONENT(Animator);

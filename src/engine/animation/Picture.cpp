@@ -24,9 +24,12 @@ Picture::Picture(const SceneObject& object)
       m_Image(m_Graphic.As<Image>()),
       m_Group(object.GetComponent<CanvasGroup>()) {}
 
+// Most frames show the frame already shown, and a copy of the handle is not free.
 void Picture::SetSprite(const AssetRef<Sprite>& sprite) const {
-    if (m_Sprite) m_Sprite->SetSprite(sprite);
-    if (m_Image) m_Image->SetSprite(sprite);
+    if (SpriteRenderer* renderer = m_Sprite.Get(); renderer && renderer->GetSprite() != sprite) {
+        renderer->SetSprite(sprite);
+    }
+    if (Image* image = m_Image.Get(); image && image->GetSprite() != sprite) image->SetSprite(sprite);
 }
 
 void Picture::SetMirrored(bool mirrored) {

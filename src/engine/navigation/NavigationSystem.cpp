@@ -16,7 +16,8 @@ void NavigationSystem::Step(Phase phase) {
     }
     if (m_Mesh) m_Mesh->SetCarvings(std::move(carvings));
 
-    for (const Ref<NavMeshAgent>& agent : FindAll<NavMeshAgent>()) {
+    FindAll(m_Agents);
+    for (const Ref<NavMeshAgent>& agent : m_Agents) {
         if (agent->IsEnabled()) agent->Step(m_Mesh);
     }
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/World.h"
 
 namespace ebrin {
+
+class NavMeshAgent;
 
 /// Holds the mesh of the open map, carves the obstacles into it and moves the agents.
 class NavigationSystem : public System {
@@ -21,6 +24,8 @@ public:
 
 private:
     std::shared_ptr<NavMesh> m_Mesh;
+    /// Those of this step, kept so that a steady step allocates nothing.
+    std::vector<Ref<NavMeshAgent>> m_Agents;
 };
 
 }  // namespace ebrin

@@ -19,14 +19,21 @@ Ref<T> FindFirst(Inactive inactive = Inactive::Skip) {
     return {};
 }
 
+/// Into a list that the caller keeps, so that a search made every frame allocates nothing once the list is grown.
 template <class T>
-std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
-    std::vector<Ref<T>> found;
+void FindAll(std::vector<Ref<T>>& found, Inactive inactive = Inactive::Skip) {
+    found.clear();
     for (const Ref<Component>& component : World::Current().Instances(T::StaticType())) {
         if (component && (inactive == Inactive::Include || component->Object().IsActiveInHierarchy())) {
             found.emplace_back(static_cast<T*>(component.Get()));
         }
     }
+}
+
+template <class T>
+std::vector<Ref<T>> FindAll(Inactive inactive = Inactive::Skip) {
+    std::vector<Ref<T>> found;
+    FindAll(found, inactive);
     return found;
 }
 

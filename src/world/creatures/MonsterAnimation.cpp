@@ -18,7 +18,8 @@ constexpr float kClipNearlyOver = 0.9f;
 // An animator ignores the parameters that it lacks, so a template may use any of them.
 void Monster::OnLateUpdate() {
     if (!IsClient() || !animator) return;
-    animator->SetEnabled(true);
+    // Switching it on looks up its whole hierarchy, and it is nearly always on already.
+    if (!animator->IsEnabled()) animator->SetEnabled(true);
 
     if (std::fmod(animator->NormalizedTime(), 1.0f) > kClipNearlyOver) {
         animator->SetFloat("RANDOM_VALUE", Random::Float());

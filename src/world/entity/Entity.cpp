@@ -69,7 +69,7 @@ void Entity::OnStart() {
 void Entity::OnUpdate() {
     if (!IsWorthUpdating() || !IsClient()) return;
     UpdateClient();
-    if (m_Shadow) m_Shadow->SetEnabled(m_Health != 0);
+    if (m_Shadow && m_Shadow->IsEnabled() != (m_Health != 0)) m_Shadow->SetEnabled(m_Health != 0);
 }
 
 void Entity::OnDestroy() {

@@ -101,6 +101,25 @@ TEST_F(WorldDrawing, ReportsVisibilityWithoutDrawing) {
     EXPECT_EQ(reports, (std::vector{true, false, true, false}));
 }
 
+TEST_F(WorldDrawing, AWatchedRendererSwitchedOffIsReportedAgainWhenItComesBack) {
+    Spawn(R"(<object position="50 0"><SpriteRenderer sprite="R"/></object>)")
+        ->GetComponent<Renderer>()
+        ->VisibilityChanged();
+    const auto decor = Spawn(R"(<object><SpriteRenderer sprite="R"/></object>)");
+    std::vector<bool> reports;
+    const Subscription watch =
+        decor->GetComponent<Renderer>()->VisibilityChanged().Subscribe([&](bool seen) { reports.push_back(seen); });
+    RunFrames();
+    decor->SetActive(false);
+    RunFrames();
+    decor->GetComponent<Renderer>()->SetEnabled(false);
+    decor->SetActive(true);
+    RunFrames();
+    decor->GetComponent<Renderer>()->SetEnabled(true);
+    RunFrames();
+    EXPECT_EQ(reports, (std::vector{true, false, true}));
+}
+
 TEST_F(WorldDrawing, AFollowedSpriteStandsStillOnTheScreen) {
     Screen::SetSize({1281, 720});
     const auto pixelPerfect = m_Camera->AddComponent<PixelPerfectCamera>();

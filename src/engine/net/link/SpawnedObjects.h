@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/net/NetworkIdentity.h"
 
@@ -11,8 +12,8 @@ class SpawnedObjects {
 public:
     ~SpawnedObjects();
 
-    void Add(NetworkIdentity& identity) { m_ById[identity.NetId()] = identity; }
-    void Remove(std::uint32_t netId) { m_ById.erase(netId); }
+    void Add(NetworkIdentity& identity);
+    void Remove(std::uint32_t netId);
     Ref<NetworkIdentity> Find(std::uint32_t netId) const;
 
     /// The same, with a warning that `what` is dropped when there is none.
@@ -22,7 +23,12 @@ public:
     std::vector<Ref<NetworkIdentity>> All() const;
 
 private:
-    std::map<std::uint32_t, Ref<NetworkIdentity>> m_ById;
+    using Entry = std::pair<std::uint32_t, Ref<NetworkIdentity>>;
+
+    std::vector<Entry>::const_iterator Place(std::uint32_t netId) const;
+
+    /// Sorted by id. Every state message looks one up, and a search of one block of memory misses the cache less.
+    std::vector<Entry> m_ById;
 };
 
 }  // namespace ebrin

@@ -126,17 +126,24 @@ void RenderSystem::Step(Phase phase) {
     if (m_Output) m_Output(Compose());
 }
 
+void RenderSystem::Watch(Renderer& renderer) {
+    m_Watched.emplace_back(renderer);
+}
+
 void RenderSystem::ReportVisibility() {
+    std::erase_if(m_Watched, [](const Ref<Renderer>& renderer) { return !renderer; });
+    if (m_Watched.empty()) return;
     std::vector<Sight> sights;
     ForEachRunning<Camera>([&](const Camera& camera) { sights.emplace_back(camera); });
 
     // Listeners may make and destroy renderers, so they are called after the search.
     std::vector<Ref<Renderer>> changed;
-    ForEachRunning<Renderer>([&](Renderer& renderer) {
-        if (!renderer.m_IsWatched) return;
-        const bool seen = std::ranges::any_of(sights, [&](const Sight& sight) { return sight.Takes(renderer); });
-        if (seen != renderer.m_IsVisible) changed.emplace_back(renderer);
-    });
+    for (const Ref<Renderer>& handle : m_Watched) {
+        Renderer* renderer = handle.Get();
+        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
+        const bool seen = std::ranges::any_of(sights, [&](const Sight& sight) { return sight.Takes(*renderer); });
+        if (seen != renderer->m_IsVisible) changed.push_back(handle);
+    }
     for (const Ref<Renderer>& renderer : changed) {
         if (renderer && renderer->IsActiveAndEnabled()) renderer->SetVisible(!renderer->m_IsVisible);
     }

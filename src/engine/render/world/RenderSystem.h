@@ -10,6 +10,7 @@
 namespace ebrin {
 
 class Camera;
+class Renderer;
 
 /// Puts a frame's picture together, and tells renderers whether they are seen.
 class RenderSystem : public System {
@@ -33,6 +34,9 @@ public:
 
     void Step(Phase phase) override;
 
+    /// From now on the renderer hears when it comes into sight and goes out of it.
+    void Watch(Renderer& renderer);
+
 private:
     struct DebugLine {
         Vec2 m_From;
@@ -46,6 +50,8 @@ private:
     Signal<DrawList&> m_DrawingOverlay;
     DrawList m_List;
     std::vector<DebugLine> m_DebugLines;
+    /// Few renderers are watched, so the others are not visited at all.
+    std::vector<Ref<Renderer>> m_Watched;
 };
 
 }  // namespace ebrin

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/render/world/RenderSystem.h"
 #include "engine/scene/Register.h"
 
 namespace ebrin {
@@ -9,7 +10,7 @@ namespace ebrin {
 REGISTER_COMPONENT(Renderer);
 
 Signal<bool>& Renderer::VisibilityChanged() {
-    m_IsWatched = true;
+    if (!std::exchange(m_IsWatched, true)) World::Get<RenderSystem>().Watch(*this);
     return m_VisibilityChanged;
 }
 
