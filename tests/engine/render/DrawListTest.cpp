@@ -70,6 +70,54 @@ TEST(DrawList, PaintsBlackInThePicturesShapeAlsoOnceItChanges) {
     EXPECT_EQ(draw(), (Rows{".WRW", ".WWW"}));
 }
 
+TEST(DrawList, ShowsWhatLiesBehindAPictureThatAPasteMadeClear) {
+    const auto sprite = SpriteOf({"GB", "BG"});
+    Window window({.m_Size = {3, 2}, .m_OffScreen = true});
+    const auto draw = [&] {
+        DrawList list;
+        list.AddRect({{0, 0}, {3, 2}}, {Color{1, 0, 0, 1}});
+        list.AddSprite(*sprite, {{0, 0}, {2, 2}}, {});
+        list.AddSpritePart(*sprite, {{1, 0}, {2, 1}}, {{2, 0}, {3, 1}}, {});
+        window.Draw(list);
+        return Pictures::ToRows(window.ReadPixels());
+    };
+    EXPECT_EQ(draw(), (Rows{"GBR", "BGG"}));
+    sprite->GetTexture()->Paste(Pictures::FromRows({"."}), {1, 1});
+    EXPECT_EQ(draw(), (Rows{"GBR", "BRR"}));
+}
+
+TEST(DrawList, StretchesAndTintsEachTimeAsThePictureIsNow) {
+    const auto sprite = SpriteOf({"WR"});
+    Window window({.m_Size = {8, 1}, .m_OffScreen = true});
+    const auto draw = [&] {
+        DrawList list;
+        list.AddSprite(*sprite, {{0, 0}, {4, 1}}, {});
+        list.AddSprite(*sprite, {{4, 0}, {6, 1}}, {Color{0, 1, 0, 1}});
+        list.AddSprite(*sprite, {{6, 0}, {8, 1}}, {Color{1, 0, 0, 1}});
+        window.Draw(list);
+        return Pictures::ToRows(window.ReadPixels());
+    };
+    EXPECT_EQ(draw(), Rows{"WWRRG.RR"});
+    EXPECT_EQ(draw(), Rows{"WWRRG.RR"});
+    sprite->GetTexture()->Paste(Pictures::FromRows({"B"}), {0, 0});
+    EXPECT_EQ(draw(), Rows{"BBRR...R"});
+}
+
+TEST(DrawList, StartsEachPictureAfreshUnlessItBeginsByCoveringTheScreen) {
+    Window window({.m_Size = {2, 1}, .m_OffScreen = true});
+    const auto draw = [&](Color color, float width) {
+        DrawList list;
+        list.AddRect({{0, 0}, {width, 1}}, {color});
+        window.Draw(list);
+        return Pictures::ToRows(window.ReadPixels());
+    };
+    EXPECT_EQ(draw(Color::White(), 2), Rows{"WW"});
+    EXPECT_EQ(draw(Color{1, 0, 0, 0.05f}, 2), Rows{".."});
+    draw(Color::White(), 2);
+    EXPECT_EQ(draw(Color{1, 0, 0, 1}, 1), Rows{"R."});
+    EXPECT_EQ(draw(Color{0, 0, 1, 1}, 2), Rows{"BB"});
+}
+
 TEST(DrawList, KeepsBordersWhenSlicingAndCutsTheLastTile) {
     const auto frame = SpriteOf({"RGR", "GWG", "RGR"}, {1, 1, 1, 1});
     const auto tile = SpriteOf({"RG", "BW"});

@@ -31,6 +31,22 @@ SDL_Vertex ToSdlVertex(Vec2 position, Vec2 source, Pixel color, float height, Ve
             {source.x / textureSize.x, 1 - source.y / textureSize.y}};
 }
 
+constexpr Pixel kUntinted{255, 255, 255, 255};
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+    return glm::all(glm::greaterThanEqual(inner.m_Min, outer.m_Min)) &&
+           glm::all(glm::lessThanEqual(inner.m_Max, outer.m_Max));
+}
+
+/// As a camera's background does, which leaves nothing for a clear to do.
+bool StartsCoveringTheScreen(const DrawList& list) {
+    if (list.Batches().empty()) return false;
+    const DrawList::Batch& first = list.Batches().front();
+    if (first.m_Texture || first.m_IsTriangles || first.m_Count == 0) return false;
+    const DrawList::Quad& quad = list.Quads()[first.m_First];
+    return quad.m_Color.a == SDL_ALPHA_OPAQUE && IsWithin(Screen::Bounds(), quad.m_Target);
+}
+
 bool IsBlack(Pixel color) {
     return color.r == 0 && color.g == 0 && color.b == 0;
 }
@@ -58,10 +74,11 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer& renderer) : m_Renderer(&renderer) {
 
 void GraphicsDevice::Draw(const DrawList& list) {
     std::erase_if(m_Uploads, [](const auto& entry) { return entry.second.m_Owner.expired(); });
+    for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
     m_Height = static_cast<float>(Screen::Height());
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(m_Renderer);
+    if (!StartsCoveringTheScreen(list)) SDL_RenderClear(m_Renderer);
 
     Rect clip = Screen::Bounds();
     for (const DrawList::Batch& batch : list.Batches()) {
@@ -77,7 +94,7 @@ void GraphicsDevice::Draw(const DrawList& list) {
         if (batch.m_IsTriangles) {
             DrawTriangles(list.Triangles().subspan(batch.m_First, batch.m_Count), texture, textureSize);
         } else if (m_IsSoftware && texture) {
-            CopyQuads(list.Quads().subspan(batch.m_First, batch.m_Count), *batch.m_Texture, texture, textureSize);
+            CopyQuads(list.Quads().subspan(batch.m_First, batch.m_Count), *batch.m_Texture, texture, clip, textureSize);
         } else if (m_IsSoftware) {
             FillQuads(list.Quads().subspan(batch.m_First, batch.m_Count));
         } else {
@@ -105,8 +122,10 @@ SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, Tone tone) {
         const std::uint32_t kept = of == Tone::Picture ? ~0u : ~kColorChannels;
         const std::uint32_t color = of == Tone::Silhouette ? kColorChannels : 0;
         UploadRows(*upload.m_Copies[static_cast<std::size_t>(of)], texture.Pixels(), rows, kept, color);
+        if (of == Tone::Picture) upload.m_Opacity.Update(texture.Pixels(), rows.m_First, rows.m_End);
     };
     if (const auto rows = texture.TakeChangedRows()) {
+        upload.m_Fitted.Clear();
         for (const Tone each : {Tone::Picture, Tone::Silhouette, Tone::Shade}) {
             if (upload.m_Copies[static_cast<std::size_t>(each)]) uploadRows(each, *rows);
         }
@@ -128,23 +147,45 @@ SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, Tone tone) {
     return copy.get();
 }
 
-// The software renderer's triangles are slow and leave seams, while its copies are neither. A tint sends its copies
-// to a blitter several times slower, and black is the tint of every outline: those come from a black copy instead.
+// The software renderer's triangles are slow and leave seams, while its copies are neither. A tint or a stretch sends
+// its copies to a blitter many times slower: those are drawn from copies fitted to them, and black, the tint of every
+// outline, from a black copy. An untinted copy of wholly opaque pixels is the same unblended, and quicker still.
+// The renderer stretches what a clip cuts into from a part of the source, which a fitted copy would not match.
 void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted,
-                               Vec2 textureSize) {
+                               const Rect& clip, Vec2 textureSize) {
+    const bool isClipped = clip != Screen::Bounds();
+    Upload& upload = m_Uploads.at(&source);
+    SDL_Texture* const picture = upload.m_Copies[static_cast<std::size_t>(Tone::Picture)].get();
     SDL_Texture* black = nullptr;
+    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     for (const auto& [target, from, color] : quads) {
         if (IsBlack(color) && !black) black = Prepare(source, Tone::Shade);
         SDL_Texture* const texture = IsBlack(color) && black ? black : tinted;
         const Pixel tint = texture == black ? Pixel{255, 255, 255, color.a} : color;
+        const bool isMirrored = from.m_Min.x > from.m_Max.x || from.m_Min.y > from.m_Max.y;
+        const SDL_Rect to = ToSdlRect(target, m_Height);
+        const SDL_Rect area = ToSdlRect(WholePixelsOf(from), textureSize.y);
+        const bool isStretched = area.w != to.w || area.h != to.h;
+        const bool isFitting = isStretched ? !isClipped || IsWithin(target, clip) : tint != kUntinted;
+        if (!isMirrored && isFitting) {
+            if (SDL_Texture* fitted = upload.m_Fitted.Get(*m_Renderer, {texture, area, {to.w, to.h}, tint})) {
+                SDL_RenderCopy(m_Renderer, fitted, nullptr, &to);
+                continue;
+            }
+        }
+        const bool isPlain = texture == picture && !isMirrored && !isStretched && tint == kUntinted &&
+                             upload.m_Opacity.IsOpaque(area.x, area.y, area.w, area.h);
+        if (const SDL_BlendMode wanted = isPlain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; wanted != blending) {
+            blending = wanted;
+            SDL_SetTextureBlendMode(picture, blending);
+        }
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
         const int flip = (from.m_Min.x > from.m_Max.x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
                          (from.m_Min.y > from.m_Max.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-        const SDL_Rect to = ToSdlRect(target, m_Height);
-        const SDL_Rect area = ToSdlRect(WholePixelsOf(from), textureSize.y);
         SDL_RenderCopyEx(m_Renderer, texture, &area, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+    if (blending != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
     for (SDL_Texture* const texture : {tinted, black}) {
         if (!texture) continue;
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -152,12 +193,15 @@ void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Text
     }
 }
 
+// An opaque colour is the same unblended, and is then a plain fill.
 void GraphicsDevice::FillQuads(std::span<const DrawList::Quad> quads) {
     for (const auto& [target, source, color] : quads) {
         const SDL_Rect to = ToSdlRect(target, m_Height);
+        SDL_SetRenderDrawBlendMode(m_Renderer, color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(m_Renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRect(m_Renderer, &to);
     }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
 }
 
 void GraphicsDevice::DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize) {

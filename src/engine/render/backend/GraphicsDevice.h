@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/backend/FittedCopies.h"
+#include "engine/render/backend/OpacityMask.h"
 #include "engine/render/backend/SdlPointer.h"
 
 namespace ebrin {
@@ -16,7 +18,7 @@ public:
     /// The renderer must outlive the device.
     explicit GraphicsDevice(SDL_Renderer& renderer);
 
-    /// Clears to black first.
+    /// Clears to black first, unless the list begins by covering the screen.
     void Draw(const DrawList& list);
 
     /// What Draw has drawn. Call it before the picture is presented.
@@ -30,10 +32,15 @@ private:
     struct Upload {
         std::weak_ptr<const Texture> m_Owner;
         std::array<SdlPointer<SDL_Texture>, 3> m_Copies;
+        /// Of the picture, once it has its copy.
+        OpacityMask m_Opacity;
+        /// For the software renderer.
+        FittedCopies m_Fitted;
     };
 
     SDL_Texture* Prepare(const Texture& texture, Tone tone);
-    void CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted, Vec2 textureSize);
+    void CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted, const Rect& clip,
+                   Vec2 textureSize);
     void FillQuads(std::span<const DrawList::Quad> quads);
     void DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize);
     void DrawTriangles(std::span<const DrawList::Triangle> triangles, SDL_Texture* texture, Vec2 textureSize);
