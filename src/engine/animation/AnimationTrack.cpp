@@ -93,7 +93,7 @@ TrackPlayer::Value TrackPlayer::Read() const {
     return {color.r, color.g, color.b, 0};
 }
 
-void TrackPlayer::Write(Value value) const {
+void TrackPlayer::Write(const Value& value) const {
     using enum AnimationTrack::Property;
     switch (m_Track->m_Property) {
         case Position: return m_Rect ? m_Rect->SetOffset(Vec2(value)) : m_Object->SetLocalPosition(Vec2(value));

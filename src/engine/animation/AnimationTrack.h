@@ -67,7 +67,7 @@ private:
     using Value = AnimationTrack::Value;
 
     Value Read() const;
-    void Write(Value value) const;
+    void Write(const Value& value) const;
 
     const AnimationTrack* m_Track;
     Ref<SceneObject> m_Object;

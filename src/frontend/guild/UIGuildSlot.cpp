@@ -1,6 +1,8 @@
 #include "frontend/guild/UIGuildSlot.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "frontend/guild/UIGuildActionPannel.h"

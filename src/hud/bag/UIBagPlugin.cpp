@@ -2,6 +2,7 @@
 
 #include "engine/core/ProcessState.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/Button.h"
 #include "hud/items/UIItemAction.h"
 #include "hud/items/UIItemInformation.h"

@@ -1,8 +1,10 @@
 #include "hud/touch/FloatingJoystick.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/world/Camera.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/UiRect.h"
 
 namespace ebrin {

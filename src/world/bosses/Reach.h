@@ -2,6 +2,7 @@
 
 #include "world/creatures/Monster.h"
 #include "world/navigation/NavMesh2D.h"
+#include "world/navigation/NavMeshAgent2D.h"
 
 namespace ebrin {
 

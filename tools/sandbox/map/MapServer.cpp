@@ -61,7 +61,7 @@ Visitor& MapServer::VisitorOf(const Component& ofPlayer) {
 void MapServer::Switch(Visitor& visitor, std::int32_t mapId, std::optional<Vec2> arrival) {
     if (!visitor.IsPlayed()) return;
     const ServerDefinition next = m_Tickets.Issue({visitor.m_Ticket.m_Account, visitor.m_Ticket.m_Character, mapId});
-    visitor.m_Arrival = arrival;
+    visitor.m_Arrival = std::move(arrival);
     visitor.m_Player->ConnectionToClient()->Send(
         SwitchMap{next.m_Token, next.m_Ip, static_cast<std::uint16_t>(next.m_Port), static_cast<std::uint16_t>(mapId)});
 }

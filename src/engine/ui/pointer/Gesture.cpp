@@ -1,5 +1,6 @@
 #include "engine/ui/pointer/Gesture.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/pointer/Dispatch.h"
 
@@ -42,6 +43,10 @@ void Gesture::Release() {
 void Gesture::Cancel() {
     LetGo();
     if (m_IsDragging) Dispatch::Send(m_Event.m_Dragged, &DragHandler::OnEndDrag, m_Event);
+}
+
+bool Gesture::Holds(const SceneObject& object) const {
+    return m_Pressed == &object;
 }
 
 bool Gesture::HasPassedThreshold() const {

@@ -16,7 +16,7 @@ public:
     /// Ends it without a click or a drop.
     void Cancel();
 
-    bool Holds(const SceneObject& object) const { return m_Pressed == &object; }
+    bool Holds(const SceneObject& object) const;
 
 private:
     bool HasPassedThreshold() const;

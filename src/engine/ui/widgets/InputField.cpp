@@ -2,8 +2,10 @@
 
 #include "engine/input/Clipboard.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/EditableText.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Utf8.h"
 #include "engine/ui/pointer/EventSystem.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/Slider.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/layout/UiRect.h"

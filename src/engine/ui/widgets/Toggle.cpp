@@ -1,6 +1,8 @@
 #include "engine/ui/widgets/Toggle.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Register.h"
+#include "engine/ui/graphics/Image.h"
 
 namespace ebrin {
 
