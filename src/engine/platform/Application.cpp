@@ -60,8 +60,7 @@ void Application::Show(DrawList& picture) {
     if (m_Window.IsMinimised()) return;
     m_Window.ShowSystemCursor(!Cursor::Current());
     if (m_Window.HasMouse()) Cursor::Draw(picture, Input::MousePosition());
-    m_Window.Draw(picture);
-    m_Window.Present();
+    m_Window.Show(picture);
 }
 
 Bitmap Application::Screenshot() {

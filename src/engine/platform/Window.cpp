@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/input/backend/SdlInput.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
 #include "engine/render/backend/GraphicsDevice.h"
 
 namespace ebrin {
@@ -27,6 +29,19 @@ private:
     bool m_IsUp;
 };
 
+/// Events after which the screen may no longer show what was presented last.
+bool SpoilsPicture(const SDL_Event& event) {
+    return event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+           event.type == SDL_RENDER_DEVICE_RESET;
+}
+
+/// Each batch's texture revision, 0 for plain colour. The textures are alive while their list is being shown.
+void TakeRevisions(const DrawList& list, std::vector<std::uint64_t>& revisions) {
+    revisions.clear();
+    for (const DrawList::Batch& batch : list.Batches())
+        revisions.push_back(batch.m_Texture ? batch.m_Texture->Revision() : 0);
+}
+
 }  // namespace
 
 struct Window::Backend {
@@ -35,6 +50,13 @@ struct Window::Backend {
     SdlPointer<SDL_Surface> m_Memory;
     SdlPointer<SDL_Renderer> m_Renderer;
     std::optional<GraphicsDevice> m_Device;
+
+    /// What the screen shows while m_ShowsList holds, and its textures' revisions when it was drawn.
+    DrawList m_Shown;
+    std::vector<std::uint64_t> m_ShownRevisions;
+    bool m_ShowsList = false;
+    /// Kept for its memory, as the lists are.
+    std::vector<std::uint64_t> m_Revisions;
 
     bool OpenOnDesktop(const WindowOptions& options) {
         // Input makes a mouse of a finger, and a finger of the mouse, by itself.
@@ -68,6 +90,7 @@ struct Window::Backend {
 
     void StartDrawing() {
         m_Device.emplace(*m_Renderer);
+        m_ShowsList = false;
         MeasureScreen();
     }
 
@@ -100,12 +123,14 @@ bool Window::PumpEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) staysOpen = false;
         if (event.type == SDL_WINDOWEVENT) m_Backend->MeasureScreen();
+        if (SpoilsPicture(event)) m_Backend->m_ShowsList = false;
         PostSdlInput(event, m_Backend->PixelsPerPoint());
     }
     return staysOpen;
 }
 
 void Window::Draw(const DrawList& list) {
+    m_Backend->m_ShowsList = false;
     m_Backend->m_Device->Draw(list);
 }
 
@@ -115,6 +140,18 @@ Bitmap Window::ReadPixels() const {
 
 void Window::Present() {
     SDL_RenderPresent(m_Backend->m_Renderer.get());
+}
+
+bool Window::Show(const DrawList& list) {
+    Backend& backend = *m_Backend;
+    TakeRevisions(list, backend.m_Revisions);
+    if (backend.m_ShowsList && list == backend.m_Shown && backend.m_Revisions == backend.m_ShownRevisions) return false;
+    Draw(list);
+    Present();
+    backend.m_Shown = list;
+    std::swap(backend.m_Revisions, backend.m_ShownRevisions);
+    backend.m_ShowsList = true;
+    return true;
 }
 
 void Window::Resize(Vec2i size) {

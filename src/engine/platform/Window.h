@@ -32,6 +32,10 @@ public:
     Bitmap ReadPixels() const;
     void Present();
 
+    /// Draws and presents the list, unless the screen shows its picture already: the same list over textures of
+    /// the same revisions, with no resize or uncovering since. False when it did not draw.
+    bool Show(const DrawList& list);
+
     void Resize(Vec2i size);
     bool IsMinimised() const;
     bool HasMouse() const;

@@ -33,6 +33,8 @@ public:
         /// In pixels of the texture.
         Vec2 m_Source;
         Pixel m_Color;
+
+        bool operator==(const Vertex&) const = default;
     };
 
     struct Quad {
@@ -40,6 +42,8 @@ public:
         /// The texture's pixels at m_Target's two corners: a mirrored picture has them the wrong way round.
         Rect m_Source;
         Pixel m_Color;
+
+        bool operator==(const Quad&) const = default;
     };
 
     using Triangle = std::array<Vertex, 3>;
@@ -53,6 +57,8 @@ public:
         bool m_IsTriangles = false;
         std::uint32_t m_First = 0;
         std::uint32_t m_Count = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     /// Covers the screen.
@@ -95,6 +101,9 @@ public:
 
     /// The quick way in for an upright quad that is already on whole screen pixels.
     void AddQuad(const Texture* texture, const Quad& quad, bool silhouette = false);
+
+    /// Equal lists draw the same picture, as long as their textures keep their revisions.
+    bool operator==(const DrawList&) const = default;
 
 private:
     void AddPlaced(const Texture* texture, Rect source, const Rect& target, const Brush& brush);

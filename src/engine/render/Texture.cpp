@@ -1,11 +1,24 @@
 #include "engine/render/Texture.h"
 
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/core/Log.h"
 
 namespace ebrin {
+namespace {
+
+/// Textures are made on any thread.
+std::atomic<std::uint64_t> lastRevision;
+
+std::uint64_t NewRevision() {
+    return lastRevision.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
+Texture::Texture(Vec2i size, TextureFilter filter) : m_Size(size), m_Filter(filter), m_Revision(NewRevision()) {}
 
 AssetRef<Texture> Texture::FromBitmap(Bitmap bitmap, TextureFilter filter) {
     AssetRef<Texture> texture(new Texture(bitmap.Size(), filter));
@@ -55,6 +68,7 @@ void Texture::Paste(const Bitmap& source, Vec2i corner) {
     if (m_ChangedRows)
         rows = {std::min(rows.m_First, m_ChangedRows->m_First), std::max(rows.m_End, m_ChangedRows->m_End)};
     m_ChangedRows = rows;
+    m_Revision = NewRevision();
 }
 
 std::optional<Texture::Rows> Texture::TakeChangedRows() const {

@@ -50,11 +50,16 @@ public:
     /// For the device: what was pasted over since it last asked.
     std::optional<Rows> TakeChangedRows() const;
 
+    /// Changes whenever the pixels do. No two textures share one, so that a texture made where a destroyed one was
+    /// is told apart from it.
+    std::uint64_t Revision() const { return m_Revision; }
+
 private:
-    Texture(Vec2i size, TextureFilter filter) : m_Size(size), m_Filter(filter) {}
+    Texture(Vec2i size, TextureFilter filter);
 
     Vec2i m_Size;
     TextureFilter m_Filter;
+    std::uint64_t m_Revision;
     mutable std::vector<std::uint8_t> m_Png;
     mutable Bitmap m_Bitmap;
     mutable std::optional<Rows> m_ChangedRows;

@@ -1,0 +1,46 @@
+#include <functional>
+#include <utility>
+
+#include <gmock/gmock.h>
+
+#include "engine/platform/Window.h"
+#include "engine/render/DrawList.h"
+#include "tests/support/Pictures.h"
+
+namespace ebrin {
+namespace {
+
+TEST(Window, DrawsAPictureOnlyWhenTheScreenDoesNotShowItAlready) {
+    Window window({.m_Size{3, 1}, .m_OffScreen = true});
+    const auto sprite = Pictures::SpriteOf({"R"});
+    Rect place{{0, 0}, {1, 1}};
+    Color color = Color::White();
+    const auto picture = [&] {
+        DrawList list;
+        list.AddRect(place, {color});
+        list.AddSprite(*sprite, {{2, 0}, {3, 1}}, {});
+        return list;
+    };
+    const auto move = [&] { place = {{1, 0}, {2, 1}}; };
+    const auto recolour = [&] { color = {0, 0, 1, 1}; };
+    const auto paste = [&] { sprite->GetTexture()->Paste(Pictures::FromRows({"G"}), {0, 0}); };
+    const auto resize = [&] {
+        window.Resize({4, 1});
+        window.Resize({3, 1});
+    };
+    const auto drawOther = [&] { window.Draw(DrawList()); };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing shown yet", [] {}},     {"a moved quad", move},        {"another colour", recolour},
+        {"a texture pasted over", paste}, {"a resize and back", resize}, {"a picture drawn in between", drawOther},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_TRUE(window.Show(picture()));
+        EXPECT_FALSE(window.Show(picture()));
+    }
+    EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Pictures::Rows{".BG"});
+}
+
+}  // namespace
+}  // namespace ebrin
