@@ -76,8 +76,11 @@ public:
         RunFrames(1);
     }
 
+    /// Takes away whatever the input spawned too, so that the next one meets the same world.
     void Part() {
-        m_Client->Connection().Receive(PackMessage(DestroyOrder{kStrangerId}));
+        for (const Ref<NetworkIdentity>& identity : m_Client->Spawned().All()) {
+            m_Client->Connection().Receive(PackMessage(DestroyOrder{identity->NetId()}));
+        }
         Unspawn(m_Speaker.m_Server);
         Unspawn(m_Hero.m_Server);
         RunFrames(2);
