@@ -35,10 +35,13 @@ constexpr std::string_view kRefusals[] = {"the bytes end too early",
                                           "the object has no id or no place",
                                           "no template has the asset id"};
 
-/// What only a broken client says, whatever a peer sends: any other exception that reached the frame loop's net.
+/// What only a broken client says, whatever a peer sends: any other exception that reached the frame loop's net or
+/// the link's.
 bool IsFault(Log::Level level, std::string_view line) {
     const auto isRefusal = [&](std::string_view reason) { return line.find(reason) != std::string_view::npos; };
-    return level == Log::Level::Error && line.starts_with("Exception in") && std::ranges::none_of(kRefusals, isRefusal);
+    const bool escaped = line.starts_with("Exception in") ||
+                         (line.starts_with("Dropped map message") && !line.ends_with("it has no handler"));
+    return level == Log::Level::Error && escaped && std::ranges::none_of(kRefusals, isRefusal);
 }
 
 /// The village with its interface, a player in it and the windows open, as one of ours would hold them. Each input
