@@ -1,103 +1,179 @@
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
-#include "engine/net/link/NetworkClient.h"
-#include "engine/net/link/NetworkServer.h"
-#include "engine/net/sync/SyncLayout.h"
-#include "engine/scene/Register.h"
-#include "engine/scene/World.h"
-#include "foundation/records/Aura.h"
+#include "engine/net/NetworkBehaviour.h"
+#include "engine/net/sync/RemoteMethod.h"
+#include "engine/platform/Device.h"
+#include "engine/scene/Template.h"
 #include "foundation/records/Gossip.h"
-#include "foundation/records/Party.h"
-#include "foundation/records/Prices.h"
-#include "foundation/records/Quest.h"
-#include "net/contract/PlayerCalls.h"
-#include "net/contract/PlayerCommands.h"
+#include "foundation/scenes/LoadingScreen.h"
+#include "hud/chat/UIChat.h"
+#include "hud/menu/MenuWindow.h"
+#include "hud/registry/UIUtils.h"
+#include "net/components/Spawnable.h"
+#include "tests/support/HudTest.h"
+#include "world/creatures/Monster.h"
 
 namespace ebrin {
 namespace {
 
-/// Has the deepest records of the link as its state and in its calls.
-class Target : public NetworkBehaviour, public PlayerCommands, public PlayerCalls {
-public:
-    COMPONENT(Target, NetworkBehaviour)
+/// Ids that the link never gave, for an object that a message spawns.
+constexpr std::uint32_t kStrangerId = 100000;
 
-    Target() : PlayerCommands(this), PlayerCalls(this) {}
+/// Why the link refuses bytes that do not read: a message may fail so, and the client lives on.
+constexpr std::string_view kRefusals[] = {"the bytes end too early",
+                                          "a text is too long for the link",
+                                          "a text is not UTF-8",
+                                          "a number does not fit its 32-bit field",
+                                          "a list operation lies outside its list",
+                                          "the times are impossible",
+                                          "a date lies outside the calendar",
+                                          "the state is that of another template",
+                                          "the object has no id or no place",
+                                          "no template has the asset id"};
+
+/// What only a broken client says, whatever a peer sends: any other exception that reached the frame loop's net or
+/// the link's.
+bool IsFault(Log::Level level, std::string_view line) {
+    const auto isRefusal = [&](std::string_view reason) { return line.find(reason) != std::string_view::npos; };
+    const bool escaped = line.starts_with("Exception in") ||
+                         (line.starts_with("Dropped map message") && !line.ends_with("it has no handler"));
+    return level == Log::Level::Error && escaped && std::ranges::none_of(kRefusals, isRefusal);
+}
+
+/// The village with its interface, a player in it and the windows open, as one of ours would hold them. Each input
+/// meets a hero and a speaker spawned afresh, so that what it finds replays on its own.
+class LiveVillage final : public HudTest {
+public:
+    LiveVillage() {
+        Device::SetPlatform(DevicePlatform::WindowsPlayer);
+        m_Packed.LoadCatalogues();
+        m_Packed.LoadInterface();
+        m_Packed.LoadScene("scenes/map1");
+        m_PlayerTemplate = m_Packed.Get<Template>("templates/player")->Root();
+        m_SpeakerTemplate = m_Packed.Get<Template>("templates/creatures/elder")->Root();
+        SetNetworkTime(100);
+        LoadingScreen::ResetLoadingScene();
+    }
+
+    void Meet() {
+        m_Hero = SpawnHero([](Player& hero) {
+            hero.m_Inventory.Add(MakeItem(20, 0, 3, eItemTypeFlags::Consumable));
+            hero.Currencies().Set(0, 500);
+        });
+        m_Speaker = SpawnObject<Monster>(m_SpeakerTemplate, [](Monster& speaker) {
+            speaker.m_Health = speaker.m_MaxHealth = 100;
+            speaker.Object().SetPosition(Vec2(0.5f, 0));
+        });
+        m_Hero.m_Client->target = m_Speaker.m_Client;
+        m_Hero.m_Server->TargetSendGossip({GeneralGossipBuild{.m_OwnerNetId = m_Speaker.m_Server->NetId()}});
+        Sync();
+        for (const AnyRef& window : {AnyRef(UIUtils::m_BagPanel), AnyRef(UIUtils::m_StuffPanel),
+                                     AnyRef(UIUtils::m_QuestsPanel), AnyRef(UIUtils::m_UIMap)}) {
+            MenuWindow(window).SetShown(true);
+        }
+        UIUtils::m_UIChat->OpenChatViewToMedium();
+        RunFrames(1);
+    }
+
+    /// Takes away whatever the input spawned too, so that the next one meets the same world.
+    void Part() {
+        for (const Ref<NetworkIdentity>& identity : m_Client->Spawned().All()) {
+            m_Client->Connection().Receive(PackMessage(DestroyOrder{identity->NetId()}));
+        }
+        Unspawn(m_Speaker.m_Server);
+        Unspawn(m_Hero.m_Server);
+        RunFrames(2);
+    }
+
+    /// The first byte says what the rest is, the second whom or what it is for; a call or a change of state goes
+    /// around it as the link would, so that the readers of the objects' own values are reached.
+    void Feed(ByteView input) {
+        const std::uint8_t choice = input.size() > 1 ? input[1] : 0;
+        const ByteView rest = input.subspan(std::min<std::size_t>(input.size(), 2));
+        NetworkConnection& link = m_Client->Connection();
+        switch (input[0] % 6) {
+            case 0: return link.Receive(PackMessage(CallInvocation{CallOn(*m_Hero.m_Client, choice, rest)}));
+            case 1:
+                return link.Receive(
+                    PackMessage(StateUpdate{m_Hero.m_Client->NetId(), StateOf(*m_Hero.m_Client, choice, rest)}));
+            case 2: return link.Receive(PackMessage(CallInvocation{CallOn(*m_Speaker.m_Client, choice, rest)}));
+            case 3:
+                return link.Receive(
+                    PackMessage(StateUpdate{m_Speaker.m_Client->NetId(), StateOf(*m_Speaker.m_Client, choice, rest)}));
+            case 4: {
+                const Entity& like = choice % 2 ? static_cast<Entity&>(*m_Hero.m_Client) : *m_Speaker.m_Client;
+                const AssetId asset{AssetIdOf(like.Object())};
+                return link.Receive(
+                    PackMessage(SpawnOrder{kStrangerId, false, asset, {}, StateOf(like, choice, rest)}));
+            }
+            default: return link.Receive(input.subspan(1));
+        }
+    }
+
+    void Frames() { RunFrames(2); }
 
 private:
-    void DeclareState(SyncLayout& layout) override {
-        layout.Lists(m_Numbers, m_Auras, m_Items, m_Quests);
-        layout.Values(m_Rival, m_Gold);
-        layout.Values(Hooked{m_Party, [](const Party&) {}});
+    void TestBody() override {}
+
+    /// A call of one of the object's remote methods, picked by `choice`.
+    static Invocation CallOn(const Component& target, std::uint8_t choice, ByteView arguments) {
+        std::vector<std::pair<std::uint32_t, const RemoteMethod*>> calls;
+        const auto parts = target.Object().GetComponents<NetworkBehaviour>();
+        for (std::uint32_t index = 0; index < parts.size(); ++index) {
+            for (const RemoteMethod* method : parts[index]->Methods()) {
+                if (method->Kind() != RemoteKind::Command) calls.emplace_back(index, method);
+            }
+        }
+        const auto [index, method] = calls[choice % calls.size()];
+        return {target.Object().GetComponent<NetworkIdentity>()->NetId(), index, {method->Hash()}, arguments};
     }
 
-    SyncList<std::uint32_t> m_Numbers;
-    SyncList<Aura> m_Auras;
-    SyncList<Item> m_Items;
-    SyncList<Quest> m_Quests;
-    NetRef m_Rival;
-    std::int64_t m_Gold = 0;
-    Party m_Party;
-};
-
-REGISTER_COMPONENT(Target);
-
-/// Whatever is accepted must be written so that it reads back the same.
-template <class T>
-void CheckRoundTrip(const T& value) {
-    const Bytes written = NetCodec::Encode(value);
-    NetworkReader reader(written);
-    if (NetCodec::Encode(NetCodec::Read<T>(reader)) != written) std::abort();
-}
-
-const Subscription kListeners[] = {
-    Subscribe(&PlayerCalls::TargetSendGossip, CheckRoundTrip<NullableArray<GeneralGossipBuild>>),
-    Subscribe(&PlayerCalls::TargetUpdateSale, CheckRoundTrip<NullableArray<ItemShop>>),
-    Subscribe(&PlayerCommands::CmdCraft, CheckRoundTrip<NullableArray<std::int32_t>>),
-};
-
-/// The first byte says how much of a well-formed message goes around the rest, so that the inner readers are reached.
-void Feed(ByteView input, NetworkConnection& atClient, NetworkConnection& atServer) {
-    const ByteView rest = input.subspan(1);
-    const auto state = [&] {
-        Bytes framed = NetCodec::Encode(std::uint8_t{1}, NetCodec::Fixed<std::uint32_t>{std::uint32_t(rest.size())});
-        framed.insert(framed.end(), rest.begin(), rest.end());
-        return framed;
-    };
-    const auto invocation = [&](std::string_view name) { return Invocation{1, 0, {MethodHash("Player", name)}, rest}; };
-
-    switch (input[0]) {
-        case 0: return atClient.Receive(PackMessage(SpawnOrder{2, false, {}, {}, state()}));
-        case 1: return atClient.Receive(PackMessage(StateUpdate{1, state()}));
-        case 2: return atClient.Receive(PackMessage(CallInvocation{invocation("TargetSendGossip")}));
-        case 3: return atClient.Receive(PackMessage(CallInvocation{invocation("TargetUpdateSale")}));
-        case 4: return atServer.Receive(PackMessage(CommandInvocation{invocation("CmdCraft")}));
-        case 5: return atServer.Receive(rest);
-        default: return atClient.Receive(rest);
+    /// A change of one of the object's components, picked by `choice`, whose block is the bytes given.
+    static Bytes StateOf(const Component& target, std::uint8_t choice, ByteView block) {
+        NetworkWriter state;
+        state.WritePacked(std::uint64_t{1} << choice % target.Object().GetComponents<NetworkBehaviour>().size());
+        state.WriteFixed(static_cast<std::int32_t>(block.size()));
+        state.WriteRaw(block);
+        return {state.Written().begin(), state.Written().end()};
     }
-}
+
+    PackedContent m_Packed;
+    Ref<SceneObject> m_SpeakerTemplate;
+    Twins<Player> m_Hero;
+    Twins<Monster> m_Speaker;
+};
+
+std::unique_ptr<LiveVillage> g_Village;
 
 }  // namespace
 }  // namespace ebrin
 
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    using namespace ebrin;
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    Audio::UseDevice(false);
+    Log::SetSink([](Log::Level level, std::string_view line) {
+        if (IsFault(level, line)) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            std::abort();
+        }
+    });
+    g_Village = std::make_unique<LiveVillage>();
+    return 0;
+}
+
+/// A message of the map server to the player's client, with the player in the village and the windows open.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ebrin;
     if (size == 0) return 0;
-    Log::SetSink([](Log::Level, std::string_view) {});
-
-    World world;
-    const Ref<SceneObject> original = SceneObject::Create("Target");
-    original->AddComponent<NetworkIdentity>();
-    original->AddComponent<Target>();
-    NetworkClient::RegisterTemplate(*original, 0);
-
-    NetworkClient client([](ByteView) {});
-    NetworkServer server;
-    NetworkConnection& connection =
-        server.AddConnection([&](ByteView message) { client.Connection().Receive(message); });
-    server.AddPlayer(connection, *original);
-
-    Feed({data, size}, client.Connection(), connection);
-    world.Step(Time::kFixedStep);
+    g_Village->Meet();
+    g_Village->Feed({data, size});
+    g_Village->Frames();
+    g_Village->Part();
     return 0;
 }

@@ -1,17 +1,13 @@
 #include "tutorial/desktop/TutoNewPlayerPC.h"
 
-#include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/layout/UiRect.h"
 #include "foundation/runtime/Menus.h"
 #include "foundation/runtime/TutorialFlags.h"
 #include "foundation/scenes/LoadingScreen.h"
 #include "hud/chat/UIChat.h"
-#include "hud/menu/UISideMenu.h"
 #include "hud/registry/UIUtils.h"
 #include "tutorial/desktop/TutoUIPartPC.h"
-#include "tutorial/help/UIFaq.h"
-#include "tutorial/isles/IsleMarkers.h"
 #include "tutorial/spotlight/TutoUIManager.h"
 #include "world/creatures/Monster.h"
 #include "world/entity/EntityLoot.h"
@@ -23,7 +19,6 @@ namespace {
 constexpr eMenuType kLockedMenus[] = {eMenuType::Skills, eMenuType::Quests, eMenuType::Friends,
                                       eMenuType::Guild,  eMenuType::Map,    eMenuType::BugReport,
                                       eMenuType::Craft,  eMenuType::Option, eMenuType::Help};
-constexpr char kArrowName[] = "ArrowAnim";
 
 }  // namespace
 
@@ -98,12 +93,6 @@ void TutoNewPlayerPC::ShowIfSet(const OptionalRef<SceneObject>& object, bool sho
     if (object) object->SetActive(shown);
 }
 
-void TutoNewPlayerPC::ShowArrowsOf(const SceneObject& object, bool shown) {
-    for (const auto& child : object.Children()) {
-        if (child->Name() == kArrowName) child->SetActive(shown);
-    }
-}
-
 bool TutoNewPlayerPC::IsLootable(const Monster& monster) {
     return monster.m_EntityLoot && monster.m_EntityLoot->IsLocalPlayerLooter();
 }
@@ -112,24 +101,8 @@ bool TutoNewPlayerPC::IsRunning() const {
     return Object().IsActiveInHierarchy() && (m_Player || !m_PlayerHasBeenInit);
 }
 
-std::function<void()> TutoNewPlayerPC::Then(Step next) {
-    return [self = Ref<TutoNewPlayerPC>(this), next] {
-        if (self && self->IsRunning()) (self.Get()->*next)();
-    };
-}
-
-void TutoNewPlayerPC::Message(const GossipTextStructList& body, Step next) {
-    if (!UIUtils::m_UIFaq) return;
-    UIUtils::m_UIFaq->ShowCarbonerPopupWithText(m_TextTitle.GetStringForLocal(Utils::m_LanguageClient),
-                                                body.GetStringForLocal(Utils::m_LanguageClient), Then(next));
-}
-
-void TutoNewPlayerPC::Spotlight(std::int32_t part, Step next) {
-    if (UIUtils::m_TutoUIManager) UIUtils::m_TutoUIManager->TriggerTutoUIPart(part, Then(next));
-}
-
 void TutoNewPlayerPC::SpotlightFromMenu(std::int32_t part, Step next) {
-    if (UIUtils::m_TutoUIManager) UIUtils::m_TutoUIManager->TriggerTutoUIPart({0, part}, Then(next));
+    Spotlight({0, part}, next);
 }
 
 void TutoNewPlayerPC::Lift(std::initializer_list<std::int32_t> parts) {
@@ -172,23 +145,8 @@ void TutoNewPlayerPC::PointHandAt(SceneObject& element) {
                                   Vec2(UIUtils::m_TutoUIManager->Object().Scale()));
 }
 
-void TutoNewPlayerPC::RefreshSideMenu() {
-    if (const auto menu = FindFirst<UISideMenu>()) menu->UpdateEnableButtons();
-}
-
-void TutoNewPlayerPC::ShowTeleporterArrows(bool shown) {
-    for (const Ref<TutorialTP>& teleporter : FindAll<TutorialTP>(Inactive::Include)) {
-        ShowArrowsOf(teleporter->Object(), shown);
-    }
-}
-
 bool TutoNewPlayerPC::HasQuest() const {
     return m_Player && !m_Player->QuestsInProgress().empty();
-}
-
-bool TutoNewPlayerPC::HasWeapons() const {
-    return m_Player && m_Player->HasCastWeapon(eWeaponType::Sword) && m_Player->HasCastWeapon(eWeaponType::Orb) &&
-           m_Player->HasCastWeapon(eWeaponType::Bow);
 }
 
 std::vector<Ref<Monster>> TutoNewPlayerPC::TutorialMonsters() const {

@@ -5,8 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/scene/Component.h"
-#include "foundation/text/GossipText.h"
+#include "tutorial/course/TutorialCourse.h"
 
 namespace ebrin {
 
@@ -21,15 +20,10 @@ class UIItembar;
 /// or a state to reach, which a routine tests. Steps 21 and 34 are entered by name when the server says so.
 /// The framework is this file's source; the steps are TutoNewPlayerPCSteps.cpp and TutoNewPlayerPCQuest.cpp, and the
 /// hand's guidance is TutoNewPlayerPCDrags.cpp.
-class TutoNewPlayerPC : public Component {
+class TutoNewPlayerPC : public TutorialCourse {
 public:
-    // clang-format off
-    COMPONENT(TutoNewPlayerPC, Component,
-              m_Player, m_ChatBar, m_MiniMap, m_DailyQuest, m_BagCloseButton, m_StuffCloseButton, m_SkillCloseButton,
-              m_TutoUIParts, m_TextTitle, m_TextWelcome, m_TextBag, m_TextOptions, m_TextCombat, m_TextLoot,
-              m_TextLootFinish, m_TextSkill, m_TextTP, m_TextQuest, m_TextQuestMenu, m_TextQuestFinish, m_TextBelt,
-              m_TextBeltFinish, m_TextCongrats)
-    // clang-format on
+    COMPONENT(TutoNewPlayerPC, TutorialCourse, m_Player, m_ChatBar, m_MiniMap, m_DailyQuest, m_BagCloseButton,
+              m_StuffCloseButton, m_SkillCloseButton, m_TutoUIParts, m_TextOptions)
     HANDLERS(StartTuto, Step21, Step34)
 
     static constexpr std::uint32_t kTutorialMonster = 5154;
@@ -107,10 +101,7 @@ private:
 
     /// Whether a step may run: the object is active and its player, once bound, still exists. A message or a
     /// spotlight left pending by a tear-down must not go on with the course.
-    bool IsRunning() const;
-    std::function<void()> Then(Step next);
-    void Message(const GossipTextStructList& body, Step next);
-    void Spotlight(std::int32_t part, Step next);
+    bool IsRunning() const override;
     /// Part 0 opens the side menu, and then the part.
     void SpotlightFromMenu(std::int32_t part, Step next);
     void Lift(std::initializer_list<std::int32_t> parts);
@@ -120,16 +111,12 @@ private:
     void ShowHand(bool shown);
     void SetHandScale(float cellWidth);
     void PointHandAt(SceneObject& element);
-    void RefreshSideMenu();
-    void ShowTeleporterArrows(bool shown);
     bool HasQuest() const;
-    bool HasWeapons() const;
     bool IsItemBarEmpty();
     std::vector<Ref<Monster>> TutorialMonsters() const;
     void ShowInterface();
     void OnLoaded();
     static void ShowIfSet(const OptionalRef<SceneObject>& object, bool shown);
-    static void ShowArrowsOf(const SceneObject& object, bool shown);
     static bool IsLootable(const Monster& monster);
 
     // Timed waits, one per lesson
@@ -166,21 +153,7 @@ private:
     /// What this course spotlights. Its ids mean other elements than those of the touch course.
     std::vector<Ref<TutoUIPartPC>> m_TutoUIParts;
 
-    GossipTextStructList m_TextTitle;
-    GossipTextStructList m_TextWelcome;
-    GossipTextStructList m_TextBag;
     GossipTextStructList m_TextOptions;
-    GossipTextStructList m_TextCombat;
-    GossipTextStructList m_TextLoot;
-    GossipTextStructList m_TextLootFinish;
-    GossipTextStructList m_TextSkill;
-    GossipTextStructList m_TextTP;
-    GossipTextStructList m_TextQuest;
-    GossipTextStructList m_TextQuestMenu;
-    GossipTextStructList m_TextQuestFinish;
-    GossipTextStructList m_TextBelt;
-    GossipTextStructList m_TextBeltFinish;
-    GossipTextStructList m_TextCongrats;
 
     /// The bar that step 29's last test found.
     OptionalRef<UIItembar> m_ItemBar;

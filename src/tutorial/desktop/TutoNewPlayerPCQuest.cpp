@@ -126,7 +126,7 @@ void TutoNewPlayerPC::Step30() {
     PutBack({3, 11});
     ShowIfSet(m_BagCloseButton, true);
     ShowHand(false);
-    Spotlight(5, &TutoNewPlayerPC::Step31);
+    Spotlight({5}, &TutoNewPlayerPC::Step31);
 }
 
 void TutoNewPlayerPC::Step31() {

@@ -63,12 +63,12 @@ Routine TutoNewPlayerPC::Step4Checking() {
     ShowHand(false);
     PutBack({3, 4});
     ShowIfSet(m_BagCloseButton, true);
-    Spotlight(5, &TutoNewPlayerPC::Step4Bis);
+    Spotlight({5}, &TutoNewPlayerPC::Step4Bis);
 }
 
 void TutoNewPlayerPC::Step4Bis() {
     ShowIfSet(m_StuffCloseButton, true);
-    Spotlight(6, &TutoNewPlayerPC::Step5);
+    Spotlight({6}, &TutoNewPlayerPC::Step5);
 }
 
 void TutoNewPlayerPC::Step5() {
@@ -162,16 +162,16 @@ void TutoNewPlayerPC::Step12() {
 Routine TutoNewPlayerPC::Step12Checking() {
     for (;; co_await Seconds{kBagPeriod}) {
         if (!FindFirst<UIBagPlugin>()) co_return Step10();
-        if (HasWeapons()) co_return Step12Bis();
+        if (m_Player && HasAllWeapons(*m_Player)) co_return Step12Bis();
     }
 }
 
 void TutoNewPlayerPC::Step12Bis() {
-    Spotlight(5, &TutoNewPlayerPC::Step13);
+    Spotlight({5}, &TutoNewPlayerPC::Step13);
 }
 
 void TutoNewPlayerPC::Step13() {
-    Spotlight(6, &TutoNewPlayerPC::Step14);
+    Spotlight({6}, &TutoNewPlayerPC::Step14);
 }
 
 void TutoNewPlayerPC::Step14() {
@@ -212,7 +212,7 @@ void TutoNewPlayerPC::Step18() {
     ShowHand(false);
     if (UIUtils::m_TutoUIManager) UIUtils::m_TutoUIManager->m_Hand->SetLocalScale({1, 1, 1});
     ShowIfSet(m_SkillCloseButton, true);
-    Spotlight(9, &TutoNewPlayerPC::Step19);
+    Spotlight({9}, &TutoNewPlayerPC::Step19);
 }
 
 void TutoNewPlayerPC::Step19() {

@@ -8,10 +8,7 @@
 #include "foundation/scenes/LoadingScreen.h"
 #include "hud/bag/UIBagPlugin.h"
 #include "hud/items/UIItemInformation.h"
-#include "hud/menu/UISideMenu.h"
 #include "hud/registry/UIUtils.h"
-#include "tutorial/help/UIFaq.h"
-#include "tutorial/isles/IsleMarkers.h"
 #include "tutorial/spotlight/TutoUIManager.h"
 #include "world/Lookups.h"
 #include "world/player/Player.h"
@@ -19,7 +16,6 @@
 namespace ebrin {
 namespace {
 
-constexpr const char* kArrowName = "ArrowAnim";
 constexpr float kHandScaleDivisor = 31;
 
 using enum eMenuType;
@@ -60,7 +56,7 @@ void TutoNewPlayer::StartTuto() {
     TutorialFlags::m_Current.m_TouchInProgress = true;
     ShowHud({m_MobileCrossFullMenu.Get(), m_BottomBar.Get(), m_ItemBarLink.Get(), m_SkillBar.Get(), m_DailyQuest.Get()},
             false);
-    Say(m_TextWelcome, &TutoNewPlayer::Step2);
+    Message(m_TextWelcome, &TutoNewPlayer::Step2);
 }
 
 void TutoNewPlayer::OnUpdate() {
@@ -94,20 +90,8 @@ void TutoNewPlayer::ResetAfterTearDown() {
             true);
 }
 
-std::function<void()> TutoNewPlayer::Next(Step step) {
-    // A message or a spotlight can outlive the tutorial: what it leads to then does nothing.
-    return [tutorial = Ref<TutoNewPlayer>(this), step] {
-        if (tutorial && tutorial->Object().IsActiveInHierarchy()) (tutorial.Get()->*step)();
-    };
-}
-
-void TutoNewPlayer::Say(const GossipTextStructList& text, Step next) {
-    UIUtils::m_UIFaq->ShowCarbonerPopupWithText(m_TextTitle.GetStringForLocal(Utils::m_LanguageClient),
-                                                text.GetStringForLocal(Utils::m_LanguageClient), Next(next));
-}
-
-void TutoNewPlayer::Spotlight(const std::vector<std::int32_t>& ids, Step next) {
-    Spotlights().TriggerTutoUIPart(ids, Next(next));
+bool TutoNewPlayer::IsRunning() const {
+    return Object().IsActiveInHierarchy();
 }
 
 TutoUIManager& TutoNewPlayer::Spotlights() const {
@@ -145,24 +129,8 @@ void TutoNewPlayer::ResetHandScale() {
     Spotlights().m_Hand->SetLocalScale({1, 1, 1});
 }
 
-void TutoNewPlayer::ShowArrowsOf(SceneObject& target, bool shown) {
-    for (const auto& child : target.Children()) {
-        if (child->Name() == kArrowName) child->SetActive(shown);
-    }
-}
-
-void TutoNewPlayer::ShowTeleporterArrows(bool shown) {
-    for (const Ref<TutorialTP>& teleporter : FindAll<TutorialTP>(Inactive::Include)) {
-        ShowArrowsOf(teleporter->Object(), shown);
-    }
-}
-
 void TutoNewPlayer::SetMenus(std::initializer_list<eMenuType> menus, bool enabled) {
     for (const eMenuType menu : menus) Utils::m_MenuEnable[menu] = enabled;
-}
-
-void TutoNewPlayer::RefreshSideMenu() {
-    if (const Ref<UISideMenu> sideMenu = FindFirst<UISideMenu>(Inactive::Include)) sideMenu->UpdateEnableButtons();
 }
 
 void TutoNewPlayer::ShowHud(std::initializer_list<SceneObject*> objects, bool shown) {
@@ -173,11 +141,6 @@ void TutoNewPlayer::ShowHud(std::initializer_list<SceneObject*> objects, bool sh
 
 void TutoNewPlayer::BindPlayer() {
     if (!m_Player) m_Player = Utils::ClientLocalPlayer();
-}
-
-bool TutoNewPlayer::HasAllWeapons() const {
-    return m_Player && m_Player->HasCastWeapon(eWeaponType::Sword) && m_Player->HasCastWeapon(eWeaponType::Orb) &&
-           m_Player->HasCastWeapon(eWeaponType::Bow);
 }
 
 Ref<UIItemInformation> TutoNewPlayer::OpenItemDetails() {

@@ -4,10 +4,9 @@
 #include <initializer_list>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "foundation/records/ItemKinds.h"
 #include "foundation/runtime/Menus.h"
-#include "foundation/text/GossipText.h"
+#include "tutorial/course/TutorialCourse.h"
 
 namespace ebrin {
 
@@ -19,12 +18,10 @@ class UIItemInformation;
 
 /// The tutorial of a phone or a tablet: a chain of lessons, each a message of the mascot, a spotlit element or a wait
 /// for what the player must do, from the bag to the last teleporter. The server starts it and resumes it twice.
-class TutoNewPlayer : public Component {
+class TutoNewPlayer : public TutorialCourse {
 public:
-    COMPONENT(TutoNewPlayer, Component, m_MobileCrossFullMenu, m_BottomBar, m_ItemBarLink, m_SkillBar, m_DailyQuest,
-              m_TutoUIPart, m_TextTitle, m_TextWelcome, m_TextBag, m_TextCombat, m_TextLoot, m_TextLootFinish,
-              m_TextSkill, m_TextTP, m_TextQuest, m_TextQuestMenu, m_TextQuestFinish, m_TextBelt, m_TextBeltFinish,
-              m_TextCongrats)
+    COMPONENT(TutoNewPlayer, TutorialCourse, m_MobileCrossFullMenu, m_BottomBar, m_ItemBarLink, m_SkillBar,
+              m_DailyQuest, m_TutoUIPart)
     HANDLERS(StartTuto, Step21, Step34)
 
     static bool InProgress();
@@ -93,10 +90,8 @@ private:
     static constexpr float kQuickCheck = 0.1f;
     static constexpr float kSlowCheck = 1;
 
-    // How a step hands over
-    std::function<void()> Next(Step step);
-    void Say(const GossipTextStructList& text, Step next);
-    void Spotlight(const std::vector<std::int32_t>& ids, Step next);
+    /// While its object is active: a tear-down switches it off.
+    bool IsRunning() const override;
 
     // What many steps do
     TutoUIManager& Spotlights() const;
@@ -106,13 +101,9 @@ private:
     void ShowHighlight(bool shown);
     void HideHandAndHighlight();
     void ResetHandScale();
-    static void ShowArrowsOf(SceneObject& target, bool shown);
-    static void ShowTeleporterArrows(bool shown);
     static void SetMenus(std::initializer_list<eMenuType> menus, bool enabled);
-    static void RefreshSideMenu();
     void ShowHud(std::initializer_list<SceneObject*> objects, bool shown);
     void BindPlayer();
-    bool HasAllWeapons() const;
     /// The detail window of a bag item, with its buttons, while one is open.
     static Ref<UIItemInformation> OpenItemDetails();
     void ReportStep(std::uint16_t step);
@@ -138,20 +129,6 @@ private:
     Routine Step34Check();
 
     std::vector<OptionalRef<TutoUIPart>> m_TutoUIPart;
-    GossipTextStructList m_TextTitle;
-    GossipTextStructList m_TextWelcome;
-    GossipTextStructList m_TextBag;
-    GossipTextStructList m_TextCombat;
-    GossipTextStructList m_TextLoot;
-    GossipTextStructList m_TextLootFinish;
-    GossipTextStructList m_TextSkill;
-    GossipTextStructList m_TextTP;
-    GossipTextStructList m_TextQuest;
-    GossipTextStructList m_TextQuestMenu;
-    GossipTextStructList m_TextQuestFinish;
-    GossipTextStructList m_TextBelt;
-    GossipTextStructList m_TextBeltFinish;
-    GossipTextStructList m_TextCongrats;
 
     bool m_PlayerHasBeenInit = false;
     bool m_TornDown = false;

@@ -50,7 +50,7 @@ int SkillIndexOf(const SceneObject& handle) {
 }  // namespace
 
 void TutoNewPlayer::Step2() {
-    Say(m_TextBag, &TutoNewPlayer::Step3);
+    Message(m_TextBag, &TutoNewPlayer::Step3);
 }
 
 void TutoNewPlayer::Step3() {
@@ -95,7 +95,7 @@ void TutoNewPlayer::Step5() {
 }
 
 void TutoNewPlayer::Step6() {
-    Say(m_TextCombat, &TutoNewPlayer::Step7);
+    Message(m_TextCombat, &TutoNewPlayer::Step7);
     ReportStep(1);
 }
 
@@ -122,7 +122,7 @@ Routine TutoNewPlayer::Step7Checking() {
 
 Routine TutoNewPlayer::Step8Wait() {
     co_await Seconds{kLootMessageDelay};
-    Say(m_TextLoot, &TutoNewPlayer::Step9);
+    Message(m_TextLoot, &TutoNewPlayer::Step9);
 }
 
 void TutoNewPlayer::Step9() {
@@ -168,7 +168,7 @@ Routine TutoNewPlayer::Step9Checking() {
 }
 
 void TutoNewPlayer::Step10() {
-    Say(m_TextLootFinish, &TutoNewPlayer::Step11);
+    Message(m_TextLootFinish, &TutoNewPlayer::Step11);
 }
 
 void TutoNewPlayer::Step11() {
@@ -185,7 +185,7 @@ Routine TutoNewPlayer::Step12Checking() {
             Step10();
             co_return;
         }
-        if (HasAllWeapons()) {
+        if (m_Player && HasAllWeapons(*m_Player)) {
             Step13();
             co_return;
         }
@@ -199,7 +199,7 @@ void TutoNewPlayer::Step13() {
 
 void TutoNewPlayer::Step14() {
     m_MobileCrossFullMenu->SetActive(false);
-    Say(m_TextSkill, &TutoNewPlayer::Step15);
+    Message(m_TextSkill, &TutoNewPlayer::Step15);
 }
 
 void TutoNewPlayer::Step15() {
@@ -268,7 +268,7 @@ void TutoNewPlayer::Step18() {
 
 void TutoNewPlayer::Step19() {
     SetMenus({eMenuType::Bag}, true);
-    Say(m_TextTP, &TutoNewPlayer::Step20);
+    Message(m_TextTP, &TutoNewPlayer::Step20);
 }
 
 void TutoNewPlayer::Step20() {

@@ -41,7 +41,7 @@ Routine TutoNewPlayer::Step21Timer() {
 }
 
 void TutoNewPlayer::Step22() {
-    Say(m_TextQuest, &TutoNewPlayer::Step23);
+    Message(m_TextQuest, &TutoNewPlayer::Step23);
 }
 
 void TutoNewPlayer::Step23() {
@@ -52,7 +52,7 @@ Routine TutoNewPlayer::Step23Checking() {
     while (!HasQuests(m_Player.Get())) co_await Seconds{kSlowCheck};
     SetMenus({eMenuType::Quests}, true);
     RefreshSideMenu();
-    Say(m_TextQuestMenu, &TutoNewPlayer::Step24);
+    Message(m_TextQuestMenu, &TutoNewPlayer::Step24);
 }
 
 void TutoNewPlayer::Step24() {
@@ -72,7 +72,7 @@ Routine TutoNewPlayer::Step25Checking() {
         }
         const Quest first = m_Player->QuestsInProgress()[0];
         if (std::ranges::any_of(first.m_ObjectifsProgress, IsObjectiveDone)) {
-            Say(m_TextQuestFinish, &TutoNewPlayer::Step26);
+            Message(m_TextQuestFinish, &TutoNewPlayer::Step26);
             co_return;
         }
         co_await Seconds{kSlowCheck};
@@ -101,7 +101,7 @@ Routine TutoNewPlayer::Step26Checking() {
 }
 
 void TutoNewPlayer::Step27() {
-    Say(m_TextBelt, &TutoNewPlayer::Step28);
+    Message(m_TextBelt, &TutoNewPlayer::Step28);
 }
 
 void TutoNewPlayer::Step28() {
@@ -183,7 +183,7 @@ Routine TutoNewPlayer::Step31Timer() {
 }
 
 void TutoNewPlayer::Step32() {
-    Say(m_TextBeltFinish, &TutoNewPlayer::Step33);
+    Message(m_TextBeltFinish, &TutoNewPlayer::Step33);
 }
 
 void TutoNewPlayer::Step33() {
@@ -199,7 +199,7 @@ void TutoNewPlayer::Step34() {
 
 Routine TutoNewPlayer::Step34BisTimer() {
     co_await Seconds{kArrivalPause};
-    Say(m_TextCongrats, &TutoNewPlayer::Step34Bis);
+    Message(m_TextCongrats, &TutoNewPlayer::Step34Bis);
 }
 
 void TutoNewPlayer::Step34Bis() {

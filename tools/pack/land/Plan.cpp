@@ -97,7 +97,9 @@ private:
         const std::vector<pugi::xml_node> choices(scatter.begin(), scatter.end());
         // The standard fixes this engine's numbers, but not those of its distributions.
         std::mt19937 random(choices.size());
-        const auto stray = [&] { return (static_cast<float>(random()) / std::mt19937::max() - 0.5f) * kLooseness; };
+        const auto stray = [&] {
+            return (static_cast<float>(random()) / static_cast<float>(std::mt19937::max()) - 0.5f) * kLooseness;
+        };
 
         for (int row = 0; row * step < m_Size.y; ++row) {
             for (int column = 0; column * step < m_Size.x; ++column) {
