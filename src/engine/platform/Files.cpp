@@ -31,6 +31,9 @@ public:
     bool Flush() const { return fsync(m_Descriptor) == 0; }
 
     bool ReadAll(std::string& bytes) const {
+        // Growing by doubling would leave up to half of a large file's room unused for as long as it is kept.
+        struct stat status {};
+        if (fstat(m_Descriptor, &status) == 0 && S_ISREG(status.st_mode)) bytes.reserve(status.st_size);
         std::array<char, kReadChunkSize> chunk;
         while (const ssize_t count = read(m_Descriptor, chunk.data(), chunk.size())) {
             if (count < 0 && errno != EINTR) return false;
