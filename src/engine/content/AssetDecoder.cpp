@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/content/BundleArchive.h"
 #include "engine/content/BundleManifest.h"
 #include "engine/content/PackedSprite.h"
 #include "engine/render/Texture.h"
@@ -21,9 +22,19 @@ std::vector<std::uint8_t> BytesOf(const PackedAsset& packed) {
     return {packed.m_Bytes.begin(), packed.m_Bytes.end()};
 }
 
+TextureFilter FilterOf(const PackedAsset& packed) {
+    return EnumFromName<TextureFilter>(packed.m_Details).value_or(TextureFilter::Linear);
+}
+
 AssetRef<Asset> DecodeTexture(const PackedAsset& packed, AssetSource&) {
-    return Texture::FromPng(BytesOf(packed),
-                            EnumFromName<TextureFilter>(packed.m_Details).value_or(TextureFilter::Linear));
+    return Texture::FromPng(BytesOf(packed), FilterOf(packed));
+}
+
+AssetRef<Asset> DecodeTextureLater(const PackedAsset& indexed, std::shared_ptr<const BundleArchive> archive) {
+    const std::string start = archive->ReadStart(indexed, Bitmap::kPngSizeBytes);
+    return Texture::FromPngReader(
+        {reinterpret_cast<const std::uint8_t*>(start.data()), start.size()},
+        [archive = std::move(archive), indexed] { return BytesOf(archive->Read(indexed)); }, FilterOf(indexed));
 }
 
 AssetRef<Asset> DecodeSprite(const PackedAsset& packed, AssetSource& assets) {
@@ -69,6 +80,12 @@ void DecodeData(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>&
 }
 
 }  // namespace
+
+void DecodeIndexedAsset(const PackedAsset& indexed, const std::shared_ptr<const BundleArchive>& archive,
+                        AssetSource& assets, AssetRef<Asset>& slot) {
+    if (indexed.m_Kind != AssetKind::kTexture) return DecodeAsset(archive->Read(indexed), assets, slot);
+    FillSlot(slot, DecodeTextureLater(indexed, archive), indexed);
+}
 
 void RegisterDecoder(std::string kind, AssetDecoder decoder) {
     Decoders()[std::move(kind)] = decoder;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/content/PackedAsset.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Macros.h"
@@ -11,6 +13,8 @@
 
 namespace ebrin {
 
+class BundleArchive;
+
 using AssetDecoder = AssetRef<Asset> (*)(const PackedAsset& packed, AssetSource& assets);
 
 void RegisterDecoder(std::string kind, AssetDecoder decoder);
@@ -18,5 +22,10 @@ void RegisterDecoder(std::string kind, AssetDecoder decoder);
 /// Turns `packed` into a named asset, left in `slot`. A data asset or a template is there before its fields are read,
 /// so that a reference which leads back to it finds it. When this throws, `slot` is empty.
 void DecodeAsset(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>& slot);
+
+/// The same for an asset of the archive's index. A texture is read from the archive only when its pixels are wanted,
+/// and keeps the archive for that.
+void DecodeIndexedAsset(const PackedAsset& indexed, const std::shared_ptr<const BundleArchive>& archive,
+                        AssetSource& assets, AssetRef<Asset>& slot);
 
 }  // namespace ebrin

@@ -20,7 +20,7 @@ AssetRef<Asset> Bundle::Load(std::string_view path) {
 
     Slot& slot = found->second;
     try {
-        if (!slot.m_Asset) DecodeAsset(m_Archive->Read(*slot.m_Indexed), *this, slot.m_Asset);
+        if (!slot.m_Asset) DecodeIndexedAsset(*slot.m_Indexed, m_Archive, *this, slot.m_Asset);
     } catch (const std::exception& fault) {
         throw BundleError(fmt::format("Cannot load {}: {}", path, fault.what()));
     }

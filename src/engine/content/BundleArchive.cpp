@@ -78,6 +78,10 @@ PackedAsset BundleArchive::Read(const PackedAsset& indexed) const {
     return asset;
 }
 
+std::string BundleArchive::ReadStart(const PackedAsset& indexed, std::uint64_t length) const {
+    return Inflate(kAssetEntryPrefix + indexed.m_Path, length);
+}
+
 void BundleArchive::CheckEntries() const {
     std::uint64_t total = 0;
     for (zip_int64_t i = 0, count = zip_get_num_entries(m_Zip.get(), 0); i < count; ++i) {
@@ -106,18 +110,19 @@ void BundleArchive::ReadIndex() {
     }
 }
 
-std::string BundleArchive::Inflate(const std::string& entry) const {
+std::string BundleArchive::Inflate(const std::string& entry, std::uint64_t most) const {
     const std::scoped_lock lock(m_Mutex);
     zip_stat_t stat;
     if (zip_stat(m_Zip.get(), entry.c_str(), 0, &stat) < 0) return {};
 
     // The declared size has been bounded. One byte more shows an entry that goes on past it, and has the checksum read.
-    std::string bytes(stat.size, '\0');
+    const bool isWhole = stat.size <= most;
+    std::string bytes(isWhole ? stat.size : most, '\0');
     char excess = 0;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(m_Zip.get(), stat.index, 0),
                                                                   zip_fclose);
     if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes) ||
-        zip_fread(file.get(), &excess, 1) != 0) {
+        (isWhole && zip_fread(file.get(), &excess, 1) != 0)) {
         throw BundleError(fmt::format("The entry {} of the bundle is damaged", entry));
     }
     return bytes;

@@ -31,10 +31,13 @@ public:
     /// An asset of the index, with its bytes.
     PackedAsset Read(const PackedAsset& indexed) const;
 
+    /// The first `length` bytes of an asset of the index, or all when it has fewer. Their checksum is not read.
+    std::string ReadStart(const PackedAsset& indexed, std::uint64_t length) const;
+
 private:
     void CheckEntries() const;
     void ReadIndex();
-    std::string Inflate(const std::string& entry) const;
+    std::string Inflate(const std::string& entry, std::uint64_t most = kMaxEntrySize) const;
 
     std::string m_Bytes;
     std::unique_ptr<zip, void (*)(zip*)> m_Zip;

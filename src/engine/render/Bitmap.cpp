@@ -42,7 +42,8 @@ Bitmap::Bitmap(Vec2i size, Pixel fill) : m_Size(size) {
 std::optional<Vec2i> Bitmap::SizeOfPng(std::span<const std::uint8_t> bytes) {
     constexpr std::string_view kOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
     std::uint32_t sides[2];
-    if (bytes.size() < kOpening.size() + sizeof(sides)) return std::nullopt;
+    static_assert(kOpening.size() + sizeof(sides) == kPngSizeBytes);
+    if (bytes.size() < kPngSizeBytes) return std::nullopt;
     if (std::memcmp(bytes.data(), kOpening.data(), kOpening.size()) != 0) return std::nullopt;
     std::memcpy(sides, bytes.data() + kOpening.size(), sizeof(sides));
     const Vec2i size(SDL_SwapBE32(sides[0]), SDL_SwapBE32(sides[1]));

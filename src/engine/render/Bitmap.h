@@ -37,7 +37,8 @@ public:
     static std::optional<Bitmap> FromPng(std::span<const std::uint8_t> bytes);
     std::vector<std::uint8_t> ToPng() const;
 
-    /// Reads the size without decoding the picture.
+    /// Reads the size without decoding the picture, from the first kPngSizeBytes.
+    static constexpr std::size_t kPngSizeBytes = 24;
     static std::optional<Vec2i> SizeOfPng(std::span<const std::uint8_t> bytes);
 
     Vec2i Size() const { return m_Size; }

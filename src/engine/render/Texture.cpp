@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <utility>
@@ -40,16 +41,30 @@ AssetRef<Texture> Texture::FromRgba4444(Vec2i size, std::span<const std::uint8_t
 }
 
 AssetRef<Texture> Texture::FromPng(std::vector<std::uint8_t> bytes, TextureFilter filter) {
-    const std::optional<Vec2i> size = Bitmap::SizeOfPng(bytes);
+    const std::vector<std::uint8_t> start(bytes.begin(), bytes.begin() + std::min(bytes.size(), Bitmap::kPngSizeBytes));
+    return FromPngReader(
+        start, [png = std::move(bytes)] { return png; }, filter);
+}
+
+AssetRef<Texture> Texture::FromPngReader(std::span<const std::uint8_t> start, PngReader read, TextureFilter filter) {
+    const std::optional<Vec2i> size = Bitmap::SizeOfPng(start);
     if (!size) throw std::runtime_error("Not a PNG file");
     AssetRef<Texture> texture(new Texture(*size, filter));
-    texture->m_Png = std::move(bytes);
+    texture->m_ReadPng = std::move(read);
     return texture;
 }
 
+std::optional<Bitmap> Texture::Decode() const try {
+    std::optional<Bitmap> decoded = Bitmap::FromPng(m_ReadPng());
+    // The size was read from the start alone, and the device copies that many rows.
+    return decoded && decoded->Size() == m_Size ? std::move(decoded) : std::nullopt;
+} catch (const std::exception&) {
+    return std::nullopt;
+}
+
 const Bitmap& Texture::Pixels() const {
-    if (!m_Png.empty() && m_Bitmap.Pixels().empty()) {
-        std::optional<Bitmap> decoded = Bitmap::FromPng(m_Png);
+    if (m_ReadPng && m_Bitmap.Pixels().empty()) {
+        std::optional<Bitmap> decoded = Decode();
         if (!decoded) Log::Error("Texture \"{}\" is damaged", Name());
         m_Bitmap = decoded ? std::move(*decoded) : Bitmap(m_Size);
     }
@@ -57,12 +72,12 @@ const Bitmap& Texture::Pixels() const {
 }
 
 void Texture::DropDecodedPixels() const {
-    if (!m_Png.empty()) m_Bitmap = Bitmap();
+    if (m_ReadPng) m_Bitmap = Bitmap();
 }
 
 void Texture::Paste(const Bitmap& source, Vec2i corner) {
     Pixels();
-    m_Png = std::vector<std::uint8_t>();
+    m_ReadPng = nullptr;
     m_Bitmap.Paste(source, corner);
     Rows rows{std::clamp(corner.y, 0, Height()), std::clamp(corner.y + source.Size().y, 0, Height())};
     if (m_ChangedRows)

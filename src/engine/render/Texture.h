@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +26,13 @@ public:
 
     /// Decoded on first use. Throws when the bytes do not begin as a PNG file does.
     static AssetRef<Texture> FromPng(std::vector<std::uint8_t> bytes, TextureFilter filter = TextureFilter::Nearest);
+
+    /// Gives a whole PNG file, or throws when it cannot.
+    using PngReader = std::function<std::vector<std::uint8_t>()>;
+
+    /// The same, but the file is read only when its pixels are wanted, and not kept: `start` is its first bytes.
+    static AssetRef<Texture> FromPngReader(std::span<const std::uint8_t> start, PngReader read,
+                                           TextureFilter filter = TextureFilter::Nearest);
 
     Vec2i Size() const { return m_Size; }
     int Width() const { return m_Size.x; }
@@ -57,10 +65,13 @@ public:
 private:
     Texture(Vec2i size, TextureFilter filter);
 
+    std::optional<Bitmap> Decode() const;
+
     Vec2i m_Size;
     TextureFilter m_Filter;
     std::uint64_t m_Revision;
-    mutable std::vector<std::uint8_t> m_Png;
+    /// Empty for pixels that cannot be decoded again.
+    PngReader m_ReadPng;
     mutable Bitmap m_Bitmap;
     mutable std::optional<Rows> m_ChangedRows;
 };

@@ -8,8 +8,10 @@
 #include "engine/content/PackedSprite.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Texture.h"
 #include "sandbox/ContentHost.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestLog.h"
 
 namespace ebrin {
 namespace {
@@ -56,6 +58,58 @@ TEST(Bundle, ReportsAnAssetThatCannotBeDecoded) {
         EXPECT_THROW(bundle->Load(asset.m_Path), BundleError) << asset.m_Path << " was kept half made";
     }
     EXPECT_EQ(bundle->Load("absent"), nullptr);
+}
+
+/// A picture that deflates little, so that its entry is long.
+std::string NoisyPng() {
+    Bitmap bitmap({64, 48});
+    std::uint32_t noise = 1;
+    for (Pixel& pixel : bitmap.Pixels()) {
+        noise = noise * 1664525u + 1013904223u;
+        pixel = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
+                 static_cast<std::uint8_t>(noise >> 8), 255};
+    }
+    const std::vector<std::uint8_t> png = bitmap.ToPng();
+    return {png.begin(), png.end()};
+}
+
+std::vector<Pixel> PixelsOf(const AssetRef<Asset>& asset) {
+    const auto pixels = std::dynamic_pointer_cast<Texture>(asset)->Pixels().Pixels();
+    return {pixels.begin(), pixels.end()};
+}
+
+TEST(Bundle, ReadsATextureWhenItIsDrawnAsItWouldBeReadAtOnce) {
+    const PackedAsset packed{"t", AssetKind::kTexture, "Nearest", NoisyPng()};
+    const BundleRef bundle = Content::Open("art", std::make_shared<BundleArchive>(ArchiveWith(packed)));
+    const auto texture = std::dynamic_pointer_cast<Texture>(bundle->Load("t"));
+    const auto eager = Texture::FromPng({packed.m_Bytes.begin(), packed.m_Bytes.end()});
+
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Name(), "t");
+    EXPECT_EQ(texture->Size(), Vec2i(64, 48));
+    EXPECT_EQ(texture->Filter(), TextureFilter::Nearest);
+    EXPECT_EQ(PixelsOf(texture), PixelsOf(eager));
+    texture->DropDecodedPixels();
+    EXPECT_EQ(PixelsOf(texture), PixelsOf(eager)) << "read again";
+}
+
+TEST(Bundle, RefusesADamagedTextureWhenLoadedOrElseWhenDrawn) {
+    const std::string png = NoisyPng();
+    const BundleRef bundle = Content::Open(
+        "bad", std::make_shared<BundleArchive>(ArchiveWith({"t", AssetKind::kTexture, "", "no picture"})));
+    EXPECT_THROW(bundle->Load("t"), BundleError);
+
+    // A byte late in the entry spoils its checksum but not its start, which holds the size.
+    std::string zip = ArchiveWith({"t", AssetKind::kTexture, "", png});
+    const std::size_t entry = zip.find("assets/t");
+    zip[(entry + zip.find("PK\3\4", entry)) / 2] ^= 0x55;
+    const BundleRef damaged = Content::Open("damaged", std::make_shared<BundleArchive>(zip));
+    const AssetRef<Asset> texture = damaged->Load("t");
+    ASSERT_TRUE(texture);
+
+    TestLog::Allow("is damaged");
+    EXPECT_EQ(PixelsOf(texture), std::vector<Pixel>(64 * 48)) << "transparent";
+    EXPECT_EQ(TestLog::Count("Texture \"t\" is damaged"), 1);
 }
 
 TEST(BundleManifest, GivesIndirectDependenciesInItsOwnOrder) {
