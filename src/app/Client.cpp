@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/text/Font.h"
 #include "foundation/config/ContentRoot.h"
 #include "foundation/content/LoaderAndUpdater.h"
@@ -26,6 +27,7 @@ const WindowOptions& ApplyOptions(const ClientOptions& options) {
 }  // namespace
 
 Client::Client(const ClientOptions& options) : Application(ApplyOptions(options)) {
+    Memory::ReturnLargeBlocksWhenFreed();
     const BundleRef builtIn = Content::BuiltIn();
     if (!builtIn)
         throw std::runtime_error(fmt::format("The folder {} is missing beside the program", Content::kPackagedFolder));

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/Memory.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
 #include "foundation/runtime/Menus.h"
@@ -126,6 +127,7 @@ void LoadingScreen::EndLoading() {
     m_Poll.Stop();
     m_LoadingScene = false;
     m_Panel->SetActive(false);
+    Memory::ReturnFreed();
 }
 
 }  // namespace ebrin

@@ -1,0 +1,23 @@
+#include "engine/platform/Memory.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace ebrin::Memory {
+
+void ReturnLargeBlocksWhenFreed() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
+void ReturnFreed() {
+#if defined(__GLIBC__)
+    // Freed blocks below the top of the heap are kept for reuse unless asked for.
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace ebrin::Memory
