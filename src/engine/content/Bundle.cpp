@@ -4,8 +4,16 @@
 
 #include "engine/content/AssetDecoder.h"
 #include "engine/content/BundleArchive.h"
+#include "engine/content/PackedSprite.h"
 
 namespace ebrin {
+namespace {
+
+bool IsAtlas(const PackedAsset& indexed) {
+    return indexed.m_Kind == AssetKind::kTexture && indexed.m_Path.starts_with(PackedSprite::kTextureFolder);
+}
+
+}  // namespace
 
 Bundle::Bundle(std::string name, std::shared_ptr<const BundleArchive> archive, AssetSource& references)
     : m_Name(std::move(name)), m_Archive(std::move(archive)), m_References(references) {
@@ -25,6 +33,15 @@ AssetRef<Asset> Bundle::Load(std::string_view path) {
         throw BundleError(fmt::format("Cannot load {}: {}", path, fault.what()));
     }
     return slot.m_Asset;
+}
+
+void Bundle::ShareDecodedTextures(const Bundle& other) {
+    for (const auto& [path, theirs] : other.m_Slots) {
+        if (!theirs.m_Asset || !IsAtlas(*theirs.m_Indexed)) continue;
+        const auto mine = m_Slots.find(path);
+        if (mine != m_Slots.end() && !mine->second.m_Asset && IsAtlas(*mine->second.m_Indexed))
+            mine->second.m_Asset = theirs.m_Asset;
+    }
 }
 
 std::vector<std::string> Bundle::ListedPaths() const {

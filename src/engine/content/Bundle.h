@@ -33,6 +33,9 @@ public:
     /// The listed assets. Throws BundleError.
     std::vector<AssetRef<Asset>> LoadAll();
 
+    /// Takes the atlases that `other` has decoded where it stores the same path, which names an atlas by what it holds.
+    void ShareDecodedTextures(const Bundle& other);
+
     /// Its own asset, or else that of another open bundle.
     AssetRef<Asset> FindAsset(std::string_view path) override;
 

@@ -112,6 +112,25 @@ TEST(Bundle, RefusesADamagedTextureWhenLoadedOrElseWhenDrawn) {
     EXPECT_EQ(TestLog::Count("Texture \"t\" is damaged"), 1);
 }
 
+TEST(Bundle, SharesTheAtlasesThatTheBuiltInBundleHasDecoded) {
+    const std::string png = NoisyPng();
+    const PackedAsset assets[] = {{"atlases/a-0", AssetKind::kTexture, "", png},
+                                  {"atlases/b-0", AssetKind::kTexture, "", png},
+                                  {"art/c", AssetKind::kTexture, "", png}};
+    const TempFolder folder;
+    Files::Write(folder / Content::kBuiltInBundle, BundleArchive::Write(assets));
+    Content::SetPackagedFolder(folder.Path().string());
+    const BundleRef builtIn = Content::BuiltIn();
+    const AssetRef<Asset> decoded = builtIn->Load("atlases/a-0");
+    builtIn->Load("art/c");
+
+    const BundleRef fetched =
+        Content::Open("shared/art", std::make_shared<BundleArchive>(BundleArchive::Write(assets)));
+    EXPECT_EQ(fetched->Load("atlases/a-0"), decoded);
+    EXPECT_NE(fetched->Load("atlases/b-0"), builtIn->Load("atlases/b-0")) << "it was not decoded yet";
+    EXPECT_NE(fetched->Load("art/c"), builtIn->Load("art/c")) << "only an atlas is named by what it holds";
+}
+
 TEST(BundleManifest, GivesIndirectDependenciesInItsOwnOrder) {
     const std::string hash = BundleHash("");
     const BundleManifest written({{"c", hash}, {"a", hash, {"b"}}, {"b", hash, {"c"}}, {"other", hash}});
