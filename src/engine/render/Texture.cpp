@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <stdexcept>
 #include <utility>
 
@@ -41,7 +42,8 @@ AssetRef<Texture> Texture::FromRgba4444(Vec2i size, std::span<const std::uint8_t
 }
 
 AssetRef<Texture> Texture::FromPng(std::vector<std::uint8_t> bytes, TextureFilter filter) {
-    const std::vector<std::uint8_t> start(bytes.begin(), bytes.begin() + std::min(bytes.size(), Bitmap::kPngSizeBytes));
+    const auto startSize = static_cast<std::ptrdiff_t>(std::min(bytes.size(), Bitmap::kPngSizeBytes));
+    const std::vector<std::uint8_t> start(bytes.begin(), bytes.begin() + startSize);
     return FromPngReader(
         start, [png = std::move(bytes)] { return png; }, filter);
 }

@@ -108,7 +108,7 @@ TEST(Bundle, RefusesADamagedTextureWhenLoadedOrElseWhenDrawn) {
     ASSERT_TRUE(texture);
 
     TestLog::Allow("is damaged");
-    EXPECT_EQ(PixelsOf(texture), std::vector<Pixel>(64 * 48)) << "transparent";
+    EXPECT_EQ(PixelsOf(texture), std::vector<Pixel>(std::size_t{64} * 48)) << "transparent";
     EXPECT_EQ(TestLog::Count("Texture \"t\" is damaged"), 1);
 }
 
