@@ -3,18 +3,6 @@
 #include "engine/content/BundleArchive.h"
 #include "engine/core/Log.h"
 
-namespace ebrin {
-namespace {
-
-/// A bundle of its own, with nothing else open to lead to.
-class Nowhere : public AssetSource {
-public:
-    AssetRef<Asset> FindAsset(std::string_view) override { return nullptr; }
-};
-
-}  // namespace
-}  // namespace ebrin
-
 /// A downloaded bundle whose hash was forged: every asset and scene is read as the client would.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ebrin;
@@ -22,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const auto archive =
             std::make_shared<const BundleArchive>(std::string(reinterpret_cast<const char*>(data), size));
-        Nowhere nowhere;
+        NoAssets nowhere;
         Bundle bundle("fuzzed", archive, nowhere);
         for (const std::string& scene : bundle.ScenePaths()) bundle.ReadScene(scene);
         bundle.LoadAll();

@@ -1,4 +1,5 @@
 #include "engine/content/PackedAsset.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/format/ExpandScene.h"
@@ -11,11 +12,6 @@ constexpr char kScene[] = "fuzzed.xml";
 constexpr char kTheme[] = "theme.xml";
 /// Run from the checkout, the fuzzed scene may use the real theme and include the real parts.
 constexpr char kSourceFolder[] = "content/";
-
-class Nowhere : public AssetSource {
-public:
-    AssetRef<Asset> FindAsset(std::string_view) override { return nullptr; }
-};
 
 }  // namespace
 }  // namespace ebrin
@@ -32,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         SceneReader reader(
             ExpandScene(kScene, kTheme, read, [](const std::string&) { return std::vector<std::string>(); }));
-        Nowhere nowhere;
+        NoAssets nowhere;
         reader.BindFields(nowhere);
         reader.TakeHolder();
     } catch (const std::exception&) {

@@ -33,4 +33,10 @@ public:
     virtual AssetRef<Asset> FindAsset(std::string_view path) = 0;
 };
 
+/// For what is read alone, with no other asset to lead to.
+class NoAssets final : public AssetSource {
+public:
+    AssetRef<Asset> FindAsset(std::string_view) override { return nullptr; }
+};
+
 }  // namespace ebrin

@@ -1,5 +1,6 @@
 #include <mutex>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Strings.h"
 #include "engine/navigation/NavArea.h"
 #include "engine/scene/format/SceneReader.h"
@@ -10,12 +11,6 @@ namespace ebrin::pack {
 namespace {
 
 constexpr float kDefaultClearance = 0.25f;
-
-/// Areas refer to no asset, and none is packed yet.
-class NoAssets : public AssetSource {
-public:
-    AssetRef<Asset> FindAsset(std::string_view) override { return nullptr; }
-};
 
 void CollectShapes(const std::string& sceneXml, std::vector<NavShape>& shapes) {
     // Importers run side by side, and scene objects are for one thread at a time.
