@@ -19,6 +19,7 @@ void UIDeliveryPlugin::UpdateDelivery() {
     constexpr auto kKind = UIBagSlot::eInventoryType::Delivery;
     if (!Utils::ClientLocalPlayer()) return;
     m_CurrentPage = std::min(m_CurrentPage, MaxPage());
+    m_EmptyHint->SetActive(m_Items.empty());
 
     const std::vector<Ref<UIBagSlot>>& slots = ShowEmptyPage(static_cast<int>(m_Items.size()));
     for (int position = 0; position < std::ssize(slots); ++position) {

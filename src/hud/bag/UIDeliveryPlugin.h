@@ -7,7 +7,7 @@ namespace ebrin {
 /// The items that wait for the player.
 class UIDeliveryPlugin : public UIItemPages {
 public:
-    COMPONENT(UIDeliveryPlugin, UIItemPages)
+    COMPONENT(UIDeliveryPlugin, UIItemPages, m_EmptyHint)
 
     static int m_CurrentPage;
 
@@ -16,6 +16,8 @@ public:
 
     /// No server sends any yet.
     std::vector<Item> m_Items;
+    /// Says that nothing waits, rather than leaving a bare well.
+    Ref<SceneObject> m_EmptyHint;
 
 private:
     int& CurrentPage() const override { return m_CurrentPage; }
