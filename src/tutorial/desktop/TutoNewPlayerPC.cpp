@@ -72,6 +72,7 @@ void TutoNewPlayerPC::ShowInterface() {
     ShowIfSet(m_ChatBar, true);
     if (UIUtils::m_UIChat) UIUtils::m_UIChat->Object().SetActive(true);
     ShowIfSet(m_BagCloseButton, true);
+    ShowIfSet(m_BagSortButton, true);
     ShowIfSet(m_StuffCloseButton, true);
     ShowIfSet(m_SkillCloseButton, true);
 }

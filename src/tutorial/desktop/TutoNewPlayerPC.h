@@ -23,7 +23,7 @@ class UIItembar;
 class TutoNewPlayerPC : public TutorialCourse {
 public:
     COMPONENT(TutoNewPlayerPC, TutorialCourse, m_Player, m_ChatBar, m_MiniMap, m_DailyQuest, m_BagCloseButton,
-              m_StuffCloseButton, m_SkillCloseButton, m_TutoUIParts, m_TextOptions)
+              m_BagSortButton, m_StuffCloseButton, m_SkillCloseButton, m_TutoUIParts, m_TextOptions)
     HANDLERS(StartTuto, Step21, Step34)
 
     static constexpr std::uint32_t kTutorialMonster = 5154;
@@ -148,6 +148,8 @@ private:
     OptionalRef<SceneObject> m_MiniMap;
     OptionalRef<SceneObject> m_DailyQuest;
     OptionalRef<SceneObject> m_BagCloseButton;
+    /// Under the lifted weapon sockets while the sword is put on.
+    OptionalRef<SceneObject> m_BagSortButton;
     OptionalRef<SceneObject> m_StuffCloseButton;
     OptionalRef<SceneObject> m_SkillCloseButton;
     /// What this course spotlights. Its ids mean other elements than those of the touch course.

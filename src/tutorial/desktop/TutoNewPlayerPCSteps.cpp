@@ -46,6 +46,7 @@ void TutoNewPlayerPC::Step3Ter() {
     ShowBagBesideEquipment();
     Lift({3, 4});
     ShowIfSet(m_BagCloseButton, false);
+    ShowIfSet(m_BagSortButton, false);
     ShowIfSet(m_StuffCloseButton, false);
     Step4();
 }
@@ -63,6 +64,7 @@ Routine TutoNewPlayerPC::Step4Checking() {
     ShowHand(false);
     PutBack({3, 4});
     ShowIfSet(m_BagCloseButton, true);
+    ShowIfSet(m_BagSortButton, true);
     Spotlight({5}, &TutoNewPlayerPC::Step4Bis);
 }
 
