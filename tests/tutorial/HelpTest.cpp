@@ -17,7 +17,8 @@ protected:
 
     /// Empty while the bubble is hidden. Hides it again.
     static std::string TakeHint() {
-        std::string text = Part("hint").IsActive() ? Part("hint_text").GetComponent<Text>()->GetText() : "";
+        const Ref<SceneObject> hint = Named("HelpHint");
+        std::string text = hint->IsActive() ? hint->FindDescendant("text")->GetComponent<Text>()->GetText() : "";
         UIUtils::m_UIFaq->CloseHintCarboner();
         return text;
     }
