@@ -21,6 +21,10 @@ ZipSource ZipSourceOf(std::string_view bytes) {
     return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
 }
 
+ZipSource ZipSourceOfFile(const std::filesystem::path& file) {
+    return {zip_source_file_create(file.c_str(), 0, -1, nullptr), zip_source_free};
+}
+
 /// The archive takes a reference of its own to the source.
 std::unique_ptr<zip, void (*)(zip*)> OpenZip(const ZipSource& source, int flags) {
     zip* archive = source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr;
@@ -70,6 +74,15 @@ BundleArchive::BundleArchive(std::string bytes)
     : m_Bytes(std::move(bytes)), m_Zip(OpenZip(ZipSourceOf(m_Bytes), ZIP_RDONLY)) {
     CheckEntries();
     ReadIndex();
+}
+
+BundleArchive::BundleArchive(const std::filesystem::path& file) : m_Zip(OpenZip(ZipSourceOfFile(file), ZIP_RDONLY)) {
+    CheckEntries();
+    ReadIndex();
+}
+
+std::shared_ptr<const BundleArchive> BundleArchive::FromFile(const std::filesystem::path& file) {
+    return std::shared_ptr<const BundleArchive>(new BundleArchive(file));
 }
 
 PackedAsset BundleArchive::Read(const PackedAsset& indexed) const {

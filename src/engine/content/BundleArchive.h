@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -25,6 +26,10 @@ public:
 
     explicit BundleArchive(std::string bytes);
 
+    /// Reads the file as its entries are wanted rather than holding it, and keeps it open: a file that is replaced
+    /// or removed meanwhile is still read as it was. A damaged entry throws when it is read.
+    static std::shared_ptr<const BundleArchive> FromFile(const std::filesystem::path& file);
+
     /// The assets in the order they were written, without their bytes.
     const std::vector<PackedAsset>& Index() const { return m_Index; }
 
@@ -35,10 +40,13 @@ public:
     std::string ReadStart(const PackedAsset& indexed, std::uint64_t length) const;
 
 private:
+    explicit BundleArchive(const std::filesystem::path& file);
+
     void CheckEntries() const;
     void ReadIndex();
     std::string Inflate(const std::string& entry, std::uint64_t most = kMaxEntrySize) const;
 
+    /// Empty when it reads a file.
     std::string m_Bytes;
     std::unique_ptr<zip, void (*)(zip*)> m_Zip;
     std::vector<PackedAsset> m_Index;

@@ -11,10 +11,12 @@ std::filesystem::path Folder() {
     return Folders::Data() / "bundles";
 }
 
-std::optional<std::string> Find(std::string_view name, std::string_view hash) {
+std::optional<std::filesystem::path> Find(std::string_view name, std::string_view hash) {
+    const std::filesystem::path file = Folder() / name / hash;
     try {
-        auto bytes = Files::Read(Folder() / name / hash);
-        if (!bytes || BundleHash(*bytes) == hash) return bytes;
+        const auto bytes = Files::Read(file);
+        if (!bytes) return std::nullopt;
+        if (BundleHash(*bytes) == hash) return file;
         Log::Warning("The cached copy of {} is damaged", name);
     } catch (const std::system_error& fault) {
         Log::Warning("Cannot read the cached copy of {}: {}", name, fault.what());
@@ -22,16 +24,19 @@ std::optional<std::string> Find(std::string_view name, std::string_view hash) {
     return std::nullopt;
 }
 
-void Store(std::string_view name, std::string_view hash, std::string_view bytes) {
+std::optional<std::filesystem::path> Store(std::string_view name, std::string_view hash, std::string_view bytes) {
+    const std::filesystem::path file = Folder() / name / hash;
     try {
         // Every read checks the hash, so there is no need to wait for the disk.
-        Files::Write(Folder() / name / hash, bytes, {.m_Durable = false});
+        Files::Write(file, bytes, {.m_Durable = false});
         for (const auto& version : std::filesystem::directory_iterator(Folder() / name)) {
             if (version.is_regular_file() && version.path().filename() != hash) std::filesystem::remove(version);
         }
+        return file;
     } catch (const std::system_error& fault) {
         Log::Warning("Cannot cache {}: {}", name, fault.what());
     }
+    return std::nullopt;
 }
 
 }  // namespace ebrin::BundleCache

@@ -10,10 +10,10 @@ namespace ebrin::BundleCache {
 
 std::filesystem::path Folder();
 
-/// Nothing when it is not there, or no longer has that hash.
-std::optional<std::string> Find(std::string_view name, std::string_view hash);
+/// The file of that version, or nothing when it is not there or no longer has that hash.
+std::optional<std::filesystem::path> Find(std::string_view name, std::string_view hash);
 
-/// Takes the place of every other version of that bundle.
-void Store(std::string_view name, std::string_view hash, std::string_view bytes);
+/// Takes the place of every other version of that bundle. Gives the file, or nothing when it cannot be written.
+std::optional<std::filesystem::path> Store(std::string_view name, std::string_view hash, std::string_view bytes);
 
 }  // namespace ebrin::BundleCache

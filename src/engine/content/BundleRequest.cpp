@@ -12,8 +12,8 @@ BundleRequest BundleRequest::Cached(std::string url, std::string name, std::stri
     BundleRequest request(std::move(name), std::move(hash));
     if (!IsContainedPath(request.m_Name) || !IsContainedPath(request.m_Hash)) {
         request.m_Error = "The manifest has no such bundle";
-    } else if (auto bytes = BundleCache::Find(request.m_Name, request.m_Hash)) {
-        request.ReadArchive(std::move(*bytes));
+    } else if (const auto file = BundleCache::Find(request.m_Name, request.m_Hash)) {
+        request.ReadArchive([&] { return BundleArchive::FromFile(*file); });
     } else {
         request.m_Transfer = Http::Get(ReplaceAll(std::move(url), " ", "%20"), std::move(options));
     }
@@ -50,13 +50,16 @@ void BundleRequest::FinishTransfer() {
     const bool isCached = !m_Hash.empty();
     if (m_Error.empty() && isCached && BundleHash(bytes) != m_Hash)
         m_Error = "The download does not match the manifest";
-    if (m_Error.empty()) ReadArchive(bytes);
-    if (m_Error.empty() && isCached) BundleCache::Store(m_Name, m_Hash, bytes);
+    if (m_Error.empty()) ReadArchive([&] { return std::make_shared<const BundleArchive>(bytes); });
+    if (!m_Error.empty() || !isCached) return;
+    // Read from the cache, the bytes need not be held.
+    if (const auto file = BundleCache::Store(m_Name, m_Hash, bytes))
+        ReadArchive([&] { return BundleArchive::FromFile(*file); });
 }
 
-void BundleRequest::ReadArchive(std::string bytes) {
+void BundleRequest::ReadArchive(const std::function<std::shared_ptr<const BundleArchive>()>& open) {
     try {
-        m_Archive = std::make_shared<BundleArchive>(std::move(bytes));
+        m_Archive = open();
     } catch (const BundleError& fault) {
         m_Error = fault.what();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +36,8 @@ private:
     BundleRequest(std::string name, std::string hash) : m_Name(std::move(name)), m_Hash(std::move(hash)) {}
 
     void FinishTransfer();
-    void ReadArchive(std::string bytes);
+    /// Keeps what `open` gives, or its error.
+    void ReadArchive(const std::function<std::shared_ptr<const BundleArchive>()>& open);
 
     std::string m_Name;
     std::string m_Hash;

@@ -5,7 +5,6 @@
 
 #include "engine/content/BundleArchive.h"
 #include "engine/core/ProcessState.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Folders.h"
 
 namespace ebrin::Content {
@@ -30,8 +29,8 @@ ON_PROCESS_RESET(openBundles = {});
 
 std::shared_ptr<const BundleArchive> ReadPackaged(std::string_view name) {
     const auto folder = openBundles.m_PackagedFolder.value_or(Folders::Program() / kPackagedFolder);
-    auto bytes = IsContainedPath(name) ? Files::Read(folder / name) : std::nullopt;
-    return bytes ? std::make_shared<BundleArchive>(std::move(*bytes)) : nullptr;
+    const std::filesystem::path file = folder / name;
+    return IsContainedPath(name) && std::filesystem::is_regular_file(file) ? BundleArchive::FromFile(file) : nullptr;
 }
 
 }  // namespace

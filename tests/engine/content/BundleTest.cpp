@@ -46,6 +46,62 @@ TEST(BundleArchive, StopsAnEntryThatInflatesBeyondItsClaim) {
     EXPECT_THROW(archive.Read(archive.Index().front()), BundleError);
 }
 
+/// A picture that deflates little, so that its entry is long.
+std::string NoisyPng() {
+    Bitmap bitmap({64, 48});
+    std::uint32_t noise = 1;
+    for (Pixel& pixel : bitmap.Pixels()) {
+        noise = noise * 1664525u + 1013904223u;
+        pixel = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
+                 static_cast<std::uint8_t>(noise >> 8), 255};
+    }
+    const std::vector<std::uint8_t> png = bitmap.ToPng();
+    return {png.begin(), png.end()};
+}
+
+/// Spoils a byte late in the entry of `path`: its checksum, but not its start.
+std::string DamagingEntry(std::string zip, const std::string& path) {
+    const std::size_t entry = zip.find("assets/" + path);
+    zip[(entry + zip.find("PK\3\4", entry)) / 2] ^= 0x55;
+    return zip;
+}
+
+TEST(BundleArchive, ReadsAFileAsItsBytesEvenOnceTheFileIsReplaced) {
+    const PackedAsset assets[] = {{"a/picture", AssetKind::kTexture, "Linear", NoisyPng(), true},
+                                  {"a/words", "kind", "details", "some words"},
+                                  {"a/nothing", AssetKind::kElsewhere}};
+    const std::string bytes = BundleArchive::Write(assets);
+    const TempFolder folder;
+    Files::Write(folder / "bundle", bytes);
+    const auto fromFile = BundleArchive::FromFile(folder / "bundle");
+    const BundleArchive fromBytes(bytes);
+    Files::Write(folder / "bundle", "replaced");
+
+    ASSERT_EQ(fromFile->Index().size(), std::size(assets));
+    for (std::size_t i = 0; i < std::size(assets); ++i) {
+        const PackedAsset& indexed = fromFile->Index()[i];
+        EXPECT_EQ(indexed.m_Path, fromBytes.Index()[i].m_Path);
+        EXPECT_EQ(indexed.m_Details, assets[i].m_Details);
+        EXPECT_EQ(indexed.m_Listed, assets[i].m_Listed);
+        EXPECT_EQ(fromFile->Read(indexed).m_Bytes, assets[i].m_Bytes) << indexed.m_Path;
+        EXPECT_EQ(fromFile->ReadStart(indexed, 4), fromBytes.ReadStart(fromBytes.Index()[i], 4)) << indexed.m_Path;
+    }
+    std::filesystem::remove(folder / "bundle");
+    EXPECT_EQ(fromFile->Read(fromFile->Index()[1]).m_Bytes, "some words") << "removed";
+}
+
+TEST(BundleArchive, RefusesAFileThatIsNoBundleOrHasADamagedEntry) {
+    const TempFolder folder;
+    EXPECT_THROW(BundleArchive::FromFile(folder / "absent"), BundleError);
+    Files::Write(folder / "bundle", "<html>");
+    EXPECT_THROW(BundleArchive::FromFile(folder / "bundle"), BundleError);
+
+    Files::Write(folder / "bundle",
+                 DamagingEntry(BundleArchive::Write({{{"noise", "kind", "", NoisyPng()}}}), "noise"));
+    const auto damaged = BundleArchive::FromFile(folder / "bundle");
+    EXPECT_THROW(damaged->Read(damaged->Index().front()), BundleError);
+}
+
 TEST(Bundle, ReportsAnAssetThatCannotBeDecoded) {
     const PackedAsset assets[] = {{"atlases/self", AssetKind::kSprite, PackedSprite{"atlases/self"}.ToDetails()},
                                   {"short", AssetKind::kSprite, "1 2 3"},
@@ -58,19 +114,6 @@ TEST(Bundle, ReportsAnAssetThatCannotBeDecoded) {
         EXPECT_THROW(bundle->Load(asset.m_Path), BundleError) << asset.m_Path << " was kept half made";
     }
     EXPECT_EQ(bundle->Load("absent"), nullptr);
-}
-
-/// A picture that deflates little, so that its entry is long.
-std::string NoisyPng() {
-    Bitmap bitmap({64, 48});
-    std::uint32_t noise = 1;
-    for (Pixel& pixel : bitmap.Pixels()) {
-        noise = noise * 1664525u + 1013904223u;
-        pixel = {static_cast<std::uint8_t>(noise >> 24), static_cast<std::uint8_t>(noise >> 16),
-                 static_cast<std::uint8_t>(noise >> 8), 255};
-    }
-    const std::vector<std::uint8_t> png = bitmap.ToPng();
-    return {png.begin(), png.end()};
 }
 
 std::vector<Pixel> PixelsOf(const AssetRef<Asset>& asset) {
@@ -99,10 +142,8 @@ TEST(Bundle, RefusesADamagedTextureWhenLoadedOrElseWhenDrawn) {
         "bad", std::make_shared<BundleArchive>(ArchiveWith({"t", AssetKind::kTexture, "", "no picture"})));
     EXPECT_THROW(bundle->Load("t"), BundleError);
 
-    // A byte late in the entry spoils its checksum but not its start, which holds the size.
-    std::string zip = ArchiveWith({"t", AssetKind::kTexture, "", png});
-    const std::size_t entry = zip.find("assets/t");
-    zip[(entry + zip.find("PK\3\4", entry)) / 2] ^= 0x55;
+    // The start of the entry holds the size.
+    const std::string zip = DamagingEntry(ArchiveWith({"t", AssetKind::kTexture, "", png}), "t");
     const BundleRef damaged = Content::Open("damaged", std::make_shared<BundleArchive>(zip));
     const AssetRef<Asset> texture = damaged->Load("t");
     ASSERT_TRUE(texture);
@@ -189,6 +230,7 @@ TEST_F(BundleRequestTest, DownloadsOncePerHashAndKeepsOnlyTheNewest) {
     EXPECT_EQ(ErrorOfFetch(), "");
     EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name"));
     EXPECT_EQ(CachedFiles(), 1);
+    EXPECT_EQ(again.Open()->ReadScene("thing"), "first") << "read from the version it opened";
 }
 
 TEST_F(BundleRequestTest, AFailedDownloadLeavesNothingAndTheNextOneWorks) {
@@ -204,7 +246,7 @@ TEST_F(BundleRequestTest, AFailedDownloadLeavesNothingAndTheNextOneWorks) {
 TEST_F(BundleRequestTest, ReplacesADamagedCacheEntry) {
     Files::Write(BundleCache::Folder() / "deep/name" / BundleHash(m_Bytes), "rot");
     EXPECT_EQ(ErrorOfFetch(), "");
-    EXPECT_EQ(BundleCache::Find("deep/name", BundleHash(m_Bytes)), m_Bytes);
+    EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
 }
 
 TEST_F(BundleRequestTest, WorksWhenTheCacheCannotBeWritten) {
