@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <map>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -16,7 +17,8 @@
 namespace ebrin::pack {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// Small enough that a window which shows a few pictures of a large set decodes a few pages, not all of it.
+constexpr int kPageSide = 512;
 /// Each picture's edge is repeated this far outwards, so that filtering never reaches a neighbour.
 constexpr int kBleed = 1;
 constexpr char kIndexedGroup[] = "indexed";
@@ -31,6 +33,8 @@ struct PixelBox {
 struct Cell {
     std::string_view m_Pixels;
     Vec2i m_Size;
+    /// That of the first sprite that shows it.
+    std::string_view m_Folder;
     std::size_t m_Page = 0;
     Vec2i m_Corner;
 };
@@ -55,9 +59,12 @@ PixelBox DrawnBox(const Bitmap& picture) {
     return {glm::max(Vec2i(left, top) - 1, 0), glm::min(Vec2i(right, bottom) + 1, picture.Size())};
 }
 
-/// Fills shelves from the top, tallest pictures first. Gives the size of each page.
+/// Fills shelves from the top, folder by folder, so that pictures shown together share pages, and the tallest of a
+/// folder first. Gives the size of each page.
 std::vector<Vec2i> PlaceCells(std::vector<Cell*> cells) {
-    std::ranges::stable_sort(cells, std::greater(), [](const Cell* cell) { return cell->m_Size.y; });
+    std::ranges::stable_sort(cells, [](const Cell* one, const Cell* other) {
+        return std::pair(one->m_Folder, other->m_Size.y) < std::pair(other->m_Folder, one->m_Size.y);
+    });
 
     double area = 0;
     for (const Cell* cell : cells) area += (cell->m_Size.x + 2.0 * kBleed) * (cell->m_Size.y + 2.0 * kBleed);
@@ -128,7 +135,8 @@ std::vector<PackedAsset> BuildAtlas(std::span<const PackedAsset> looseSprites, c
     for (const PackedAsset& loose : looseSprites) {
         const SpriteCut cut = PackedSprite::Parse(loose.m_Details).m_Cut;
         const Vec2i size(RoundToInt(cut.m_Region.m_Max.x), RoundToInt(cut.m_Region.m_Max.y));
-        const auto [cell, isNew] = cellsByLook.try_emplace({size.x, loose.m_Bytes}, Cell{loose.m_Bytes, size});
+        const std::string_view folder = std::string_view(loose.m_Path).substr(0, loose.m_Path.rfind('/') + 1);
+        const auto [cell, isNew] = cellsByLook.try_emplace({size.x, loose.m_Bytes}, Cell{loose.m_Bytes, size, folder});
         if (isNew) cells.push_back(&cell->second);
         cuts.emplace_back(cut, &cell->second);
     }

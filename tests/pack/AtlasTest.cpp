@@ -1,0 +1,47 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "engine/content/PackedSprite.h"
+#include "pack/art/Atlas.h"
+
+namespace ebrin {
+namespace {
+
+/// A square of its own colour, so that no two of them are taken for the same picture.
+PackedAsset SquareSprite(const std::string& path, int side) {
+    const auto shade = static_cast<std::uint8_t>(side);
+    return pack::MakeLooseSprite(path, Bitmap({side, side}, {shade, 0, 0, 255}), {});
+}
+
+std::map<std::string, std::string> TexturesOfSprites(const std::vector<PackedAsset>& atlas) {
+    std::map<std::string, std::string> textures;
+    for (const PackedAsset& asset : atlas) {
+        if (asset.m_Kind == AssetKind::kSprite)
+            textures[asset.m_Path] = PackedSprite::Parse(asset.m_Details).m_TexturePath;
+    }
+    return textures;
+}
+
+TEST(Atlas, KeepsAFoldersPicturesTogetherOnSmallPages) {
+    // Ordered by height alone, the two folders would take turns.
+    const PackedAsset looseSprites[] = {SquareSprite("x/a", 200), SquareSprite("y/a", 190), SquareSprite("x/b", 180),
+                                        SquareSprite("y/b", 170), SquareSprite("x/c", 160), SquareSprite("y/c", 150)};
+    const std::vector<PackedAsset> atlas = pack::BuildAtlas(looseSprites, "atlases/t");
+    const auto textures = TexturesOfSprites(atlas);
+
+    EXPECT_EQ(textures.at("x/a"), textures.at("x/b"));
+    EXPECT_EQ(textures.at("x/a"), textures.at("x/c"));
+    EXPECT_EQ(textures.at("y/b"), textures.at("y/c"));
+    EXPECT_NE(textures.at("x/a"), textures.at("y/c"));
+    for (const PackedAsset& asset : atlas) {
+        if (asset.m_Kind != AssetKind::kTexture) continue;
+        const auto size =
+            Bitmap::SizeOfPng({reinterpret_cast<const std::uint8_t*>(asset.m_Bytes.data()), asset.m_Bytes.size()});
+        ASSERT_TRUE(size);
+        EXPECT_LE(std::max(size->x, size->y), 512) << asset.m_Path;
+    }
+}
+
+}  // namespace
+}  // namespace ebrin
