@@ -103,6 +103,31 @@ TEST(DrawList, StretchesAndTintsEachTimeAsThePictureIsNow) {
     EXPECT_EQ(draw(), Rows{"BBRR...R"});
 }
 
+TEST(DrawList, ReadsAPictureFromItsFileAgainOnlyOnceItWentUndrawnForAWhile) {
+    std::vector<std::uint8_t> png = Pictures::FromRows({"RG"}).ToPng();
+    int reads = 0;
+    const auto texture = Texture::FromPngReader(png, [&] {
+        ++reads;
+        return png;
+    });
+    const auto sprite = Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
+    Window window({.m_Size = {2, 1}, .m_OffScreen = true});
+    const auto draw = [&](bool withSprite) {
+        DrawList list;
+        list.AddRect({{0, 0}, {2, 1}}, {Color{0, 0, 1, 1}});
+        if (withSprite) list.AddSprite(*sprite, {{0, 0}, {2, 1}}, {});
+        window.Draw(list);
+        return Pictures::ToRows(window.ReadPixels());
+    };
+    constexpr int kManyFrames = 1000;
+
+    for (int frame = 0; frame < kManyFrames; ++frame) draw(true);
+    EXPECT_EQ(reads, 1);
+    for (int frame = 0; frame < kManyFrames; ++frame) EXPECT_EQ(draw(false), Rows{"BB"});
+    EXPECT_EQ(draw(true), Rows{"RG"});
+    EXPECT_EQ(reads, 2);
+}
+
 TEST(DrawList, StartsEachPictureAfreshUnlessItBeginsByCoveringTheScreen) {
     Window window({.m_Size = {2, 1}, .m_OffScreen = true});
     const auto draw = [&](Color color, float width) {

@@ -10,6 +10,9 @@ namespace {
 /// Native to every SDL renderer, and the one that the software renderer blends fastest.
 constexpr std::uint32_t kDeviceFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr std::uint32_t kColorChannels = 0x00FFFFFF;
+/// A texture's copies are dropped after this many frames without it, such as a loading screen's once it is gone, and
+/// made again when it comes back: a texture that came from a file is decoded again then.
+constexpr int kFramesUploadKept = 300;
 
 /// SDL counts y downwards from the top of a picture `height` high.
 SDL_Rect ToSdlRect(const Rect& rect, float height) {
@@ -73,7 +76,11 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer& renderer) : m_Renderer(&renderer) {
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {
-    std::erase_if(m_Uploads, [](const auto& entry) { return entry.second.m_Owner.expired(); });
+    for (auto entry = m_Uploads.begin(); entry != m_Uploads.end();) {
+        Upload& upload = entry->second;
+        const bool isDropped = upload.m_Owner.expired() || ++upload.m_FramesUndrawn > kFramesUploadKept;
+        entry = isDropped ? m_Uploads.erase(entry) : std::next(entry);
+    }
     for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
     m_Height = static_cast<float>(Screen::Height());
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -117,6 +124,7 @@ SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, Tone tone) {
     const auto [entry, isNew] = m_Uploads.try_emplace(&texture);
     Upload& upload = entry->second;
     if (isNew) upload.m_Owner = texture.weak_from_this();
+    upload.m_FramesUndrawn = 0;
 
     const auto uploadRows = [&](Tone of, Texture::Rows rows) {
         const std::uint32_t kept = of == Tone::Picture ? ~0u : ~kColorChannels;

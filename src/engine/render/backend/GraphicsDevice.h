@@ -36,6 +36,7 @@ private:
         OpacityMask m_Opacity;
         /// For the software renderer.
         FittedCopies m_Fitted;
+        int m_FramesUndrawn = 0;
     };
 
     SDL_Texture* Prepare(const Texture& texture, Tone tone);
