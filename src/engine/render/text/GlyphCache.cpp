@@ -10,8 +10,9 @@
 namespace ebrin {
 namespace {
 
-constexpr int kPageSide = 1024;
-constexpr std::size_t kMostPages = 4;
+/// A window's few sizes of text fill a page or two; a page is kept twice, here and on the device.
+constexpr int kPageSide = 512;
+constexpr std::size_t kMostPages = 16;
 constexpr int kGlyphGap = 1;
 constexpr float kItalicSlant = 0.2f;
 constexpr int kSteps = Typeface::kOversampling;
