@@ -8,10 +8,14 @@
 namespace ebrin {
 namespace {
 
-/// A square of its own colour, so that no two of them are taken for the same picture.
+/// Of its own colour, so that no two of them are taken for the same picture.
+PackedAsset SolidSprite(const std::string& path, Vec2i size) {
+    const auto shade = static_cast<std::uint8_t>(size.x + size.y);
+    return pack::MakeLooseSprite(path, Bitmap(size, {shade, 0, 0, 255}), {});
+}
+
 PackedAsset SquareSprite(const std::string& path, int side) {
-    const auto shade = static_cast<std::uint8_t>(side);
-    return pack::MakeLooseSprite(path, Bitmap({side, side}, {shade, 0, 0, 255}), {});
+    return SolidSprite(path, Vec2i(side));
 }
 
 std::map<std::string, std::string> TexturesOfSprites(const std::vector<PackedAsset>& atlas) {
@@ -41,6 +45,15 @@ TEST(Atlas, KeepsAFoldersPicturesTogetherOnSmallPages) {
         ASSERT_TRUE(size);
         EXPECT_LE(std::max(size->x, size->y), 512) << asset.m_Path;
     }
+}
+
+TEST(Atlas, GivesAPictureWiderThanAPageAPageOfItsOwn) {
+    const PackedAsset looseSprites[] = {SquareSprite("x/a", 20), SolidSprite("x/wide", {700, 30}),
+                                        SquareSprite("x/b", 10), SolidSprite("x/narrow", {500, 40})};
+    const auto textures = TexturesOfSprites(pack::BuildAtlas(looseSprites, "atlases/t"));
+
+    EXPECT_EQ(textures.at("x/a"), textures.at("x/b"));
+    for (const char* other : {"x/a", "x/b", "x/narrow"}) EXPECT_NE(textures.at(other), textures.at("x/wide")) << other;
 }
 
 }  // namespace

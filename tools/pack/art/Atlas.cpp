@@ -72,10 +72,14 @@ std::vector<Vec2i> PlaceCells(std::vector<Cell*> cells) {
 
     std::vector<Vec2i> pages(1);
     Vec2i next;
+    // A picture wider than a page shares its page with nothing, which would be decoded with it.
+    bool isPageWide = false;
     for (Cell* cell : cells) {
         const Vec2i size = cell->m_Size + 2 * kBleed;
+        const bool isWide = size.x > kPageSide;
         if (next.x + size.x > width) next = {0, pages.back().y};
-        if (next.y > 0 && next.y + size.y > kPageSide) next = pages.emplace_back();
+        if (next.y > 0 && (isWide || isPageWide || next.y + size.y > kPageSide)) next = pages.emplace_back();
+        isPageWide = isWide;
         cell->m_Page = pages.size() - 1;
         cell->m_Corner = next + kBleed;
         pages.back() = glm::max(pages.back(), next + size);
