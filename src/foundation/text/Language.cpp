@@ -16,12 +16,10 @@ ON_PROCESS_RESET(currentLanguage = kFirstLanguage);
 }  // namespace
 
 const Local& m_LanguageClient = currentLanguage;
-Signal<Local> m_OnLanguageChanged;
 
 void SetLanguage(Local language) {
     if (std::exchange(currentLanguage, language) == language) return;
     Phrases::Refresh();
-    m_OnLanguageChanged.Emit(language);
 }
 
 }  // namespace ebrin::Utils

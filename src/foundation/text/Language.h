@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/core/Signal.h"
 #include "foundation/text/GossipText.h"
 
 namespace ebrin::Utils {
 
 /// The client's language. It changes through SetLanguage, so that what is on screen follows.
 extern const Local& m_LanguageClient;
-
-extern Signal<Local> m_OnLanguageChanged;
 
 void SetLanguage(Local language);
 

@@ -138,7 +138,6 @@ void Showcase::Spawn(const Ref<SceneObject>& original, Vec2 offset) {
     const Ref<SceneObject> object = Instantiate(original, Pose{Vec3(player.Position() + offset, 0)});
     m_Sandbox.Get<Stage>().SetOnGround(*object, visitor.MapId());
     SetUpToShow(*object, player);
-    m_OnSpawning.Emit(object, visitor.MapId());
     m_Maps.Server().Spawn(*object, visitor.MapId());
     m_Spawned.push_back(object);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Signal.h"
 #include "sandbox/map/MapServer.h"
 
 namespace ebrin {
@@ -15,9 +14,6 @@ public:
     explicit Showcase(Sandbox& sandbox);
 
     void Update() override;
-
-    /// The object is set up and about to be spawned on that map: the moment to give it a life of its own.
-    Signal<Ref<SceneObject>, std::int32_t> m_OnSpawning;
 
 private:
     std::vector<Ref<SceneObject>> Templates();
