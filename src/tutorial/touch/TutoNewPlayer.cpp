@@ -28,14 +28,6 @@ constexpr std::initializer_list<eMenuType> kOpenedAfterLoad = {Quests,  Skills, 
 
 REGISTER_COMPONENT(TutoNewPlayer);
 
-bool TutoNewPlayer::InProgress() {
-    return TutorialFlags::m_Current.m_TouchInProgress;
-}
-
-bool TutoNewPlayer::ItemBarEnable() {
-    return TutorialFlags::m_Current.m_ItemBarEnable;
-}
-
 void TutoNewPlayer::OnCreate() {
     LoadingScreen::m_OnSceneChanged.Connect(this, [this] {
         if (Object().IsActiveInHierarchy()) return OnSceneChanged();

@@ -24,9 +24,6 @@ public:
               m_DailyQuest, m_TutoUIPart)
     HANDLERS(StartTuto, Step21, Step34)
 
-    static bool InProgress();
-    static bool ItemBarEnable();
-
     void StartTuto();
     /// Stops it where it is. The menus stay as they are until the next scene loads.
     void Disable();

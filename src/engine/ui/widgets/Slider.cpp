@@ -24,12 +24,6 @@ void Slider::SetValueSilently(float value) {
     if (m_Knob) m_Knob->SetAnchor(Anchor::At({fraction, 0.5f}));
 }
 
-void Slider::SetRange(float min, float max) {
-    m_Min = min;
-    m_Max = max;
-    SetValue(m_Value);
-}
-
 void Slider::OnCreate() {
     Selectable::OnCreate();
     SetValueSilently(m_Value);

@@ -19,7 +19,6 @@ public:
     float Value() const { return m_Value; }
     void SetValue(float value);
     void SetValueSilently(float value);
-    void SetRange(float min, float max);
 
     void OnCreate() override;
     bool Wants(PointerAction) const override { return static_cast<bool>(m_Knob); }
