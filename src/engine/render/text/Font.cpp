@@ -13,7 +13,7 @@ ON_PROCESS_RESET(defaultFont.reset());
 }  // namespace
 
 AssetRef<Font> Font::FromBytes(std::vector<std::uint8_t> bytes) {
-    return std::make_shared<Font>(std::make_shared<Typeface>(std::move(bytes)), Color::White());
+    return std::make_shared<Font>(std::make_shared<Typeface>(std::move(bytes)));
 }
 
 const AssetRef<Font>& Font::Default() {

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "engine/core/Color.h"
 
 namespace ebrin {
 
@@ -14,7 +13,7 @@ class Typeface;
 /// A typeface at any size. Main thread only.
 class Font : public Asset {
 public:
-    Font(std::shared_ptr<Typeface> typeface, Color tint) : m_Typeface(std::move(typeface)), m_Tint(tint) {}
+    explicit Font(std::shared_ptr<Typeface> typeface) : m_Typeface(std::move(typeface)) {}
 
     /// From a TrueType or OpenType file. Throws when the bytes are neither.
     static AssetRef<Font> FromBytes(std::vector<std::uint8_t> bytes);
@@ -23,15 +22,10 @@ public:
     static const AssetRef<Font>& Default();
     static void SetDefault(AssetRef<Font> font);
 
-    /// The same letters in a colour of their own, which multiplies that of the text.
-    AssetRef<Font> Tinted(Color tint) const { return std::make_shared<Font>(m_Typeface, tint); }
-
     Typeface& Face() const { return *m_Typeface; }
-    Color Tint() const { return m_Tint; }
 
 private:
     std::shared_ptr<Typeface> m_Typeface;
-    Color m_Tint;
 };
 
 }  // namespace ebrin

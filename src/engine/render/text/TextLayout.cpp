@@ -216,7 +216,7 @@ void TextLayout::Draw(DrawList& list, const Affine& placement, const TextPaint& 
                  origin + SnapToPixel(placement.Vector(paint.m_ShadowOffset)), faded(paint.m_ShadowColor), false);
     }
     drawPass(raster.m_Outline, origin, faded(paint.m_OutlineColor), false);
-    drawPass(raster.m_Fill, origin, paint.m_Color * m_Style.m_Font->Tint(), true);
+    drawPass(raster.m_Fill, origin, paint.m_Color, true);
 }
 
 }  // namespace ebrin
