@@ -88,6 +88,16 @@ TEST_F(SandboxAdventure, APlayerIsStoppedByAWallSlidesAlongItAndWalksThroughAPor
     EXPECT_NO_THROW(m_Sandbox.Execute("map is 2"));
 }
 
+TEST_F(SandboxAdventure, APlayerSentToTheMapItStandsOnIsOnItOnlyOnceItHasEnteredAgain) {
+    EnterVillage();
+    m_Sandbox.Execute("map switch 1");
+    ASSERT_TRUE(Await([&] { return m_Switch.has_value(); }));
+    EXPECT_THROW(m_Sandbox.Execute("map is 1"), Refusal);
+    const auto [token, address, port, mapId] = *m_Switch;
+    Enter(mapId, token, port);
+    EXPECT_NO_THROW(m_Sandbox.Execute("map is 1"));
+}
+
 TEST_F(SandboxAdventure, APlayerTargetsCastsDiesAndComesBack) {
     Player& hero = EnterVillage();
     const std::uint32_t foeId = m_Maps

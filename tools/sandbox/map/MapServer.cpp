@@ -36,7 +36,10 @@ MapServer::MapServer(Sandbox& sandbox) : m_Stage(sandbox.Get<Stage>()), m_Ticket
     sandbox.AddCommand("map withhold on|off", "leaves those who log in on a map without a player",
                        [this](Arguments& arguments) { m_WithholdsPlayers = arguments.Switch(); });
     sandbox.AddCommand("map is MAP", "is refused unless the player is on that map", [this](Arguments& arguments) {
-        if (Current().MapId() != arguments.Number()) throw Refusal("the player is on map {}", Current().MapId());
+        const Visitor& visitor = Current();
+        // On its way, even back to the map it stands on, it is on none of them.
+        if (visitor.m_Bound) throw Refusal("the player is on its way to map {}", *visitor.m_Bound);
+        if (visitor.MapId() != arguments.Number()) throw Refusal("the player is on map {}", visitor.MapId());
     });
 }
 
@@ -62,6 +65,7 @@ void MapServer::Switch(Visitor& visitor, std::int32_t mapId, std::optional<Vec2>
     if (!visitor.IsPlayed()) return;
     const ServerDefinition next = m_Tickets.Issue({visitor.m_Ticket.m_Account, visitor.m_Ticket.m_Character, mapId});
     visitor.m_Arrival = std::move(arrival);
+    visitor.m_Bound = mapId;
     visitor.m_Player->ConnectionToClient()->Send(
         SwitchMap{next.m_Token, next.m_Ip, static_cast<std::uint16_t>(next.m_Port), static_cast<std::uint16_t>(mapId)});
 }
@@ -102,6 +106,7 @@ Visitor& MapServer::VisitorFor(const Ticket& ticket) {
         // After a switch, the new link can be heard of before the end of the old one.
         if (known->IsPlayed()) Drop(*known);
         known->m_Ticket = ticket;
+        known->m_Bound.reset();
         m_Visitors.splice(m_Visitors.end(), m_Visitors, known);
         return *known;
     }

@@ -15,6 +15,8 @@ struct Visitor {
     Ref<NetworkIdentity> m_Player;
     /// Where it will stand when it next enters a map, if not at that map's start.
     std::optional<Vec2> m_Arrival;
+    /// The map it has been sent to, until it enters one.
+    std::optional<std::int32_t> m_Bound;
 
     std::int32_t MapId() const { return m_Ticket.m_MapId; }
     bool IsPlayed() const { return m_Player && m_Player->ConnectionToClient(); }
