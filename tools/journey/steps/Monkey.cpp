@@ -10,8 +10,8 @@
 #include "journey/Pointer.h"
 
 // `monkey COUNT SEED`: so many random clicks, drags, wheel turns, keys and texts anywhere on the screen, while the
-// sandbox now and then drops a link, switches maps or kicks. The same seed gives the same actions; every frame still
-// fails on a logged error.
+// sandbox now and then drops a link, switches maps, kicks, or opens a window that only a server opens. The same seed
+// gives the same actions; every frame still fails on a logged error.
 
 namespace ebrin::journey {
 namespace {
@@ -23,10 +23,12 @@ constexpr int kLongestHold = 20;
 constexpr int kFrameRate = 240;
 constexpr int kReportEvery = 1000;
 
+/// Links and maps that change under the player, and the windows that only a server opens.
 const std::vector<std::string>& SandboxActions() {
     static const std::vector<std::string> actions = {
-        "map switch 1", "map switch 2", "map switch 3", "map switch 4",   "map switch 104",
-        "map drop",     "lobby drop",   "kick",         "companion come", "spawn all",
+        "map switch 1", "map switch 2", "map switch 3",   "map switch 4", "map switch 104",    "map drop",
+        "lobby drop",   "kick",         "companion come", "spawn all",    "trade invite",      "party invite",
+        "guild invite", "arena invite", "dungeon offer",  "hairdresser",  "notice popup Hark",
     };
     return actions;
 }
