@@ -102,6 +102,10 @@ struct Rect {
         return m_Min.x <= other.m_Max.x && other.m_Min.x <= m_Max.x && m_Min.y <= other.m_Max.y &&
                other.m_Min.y <= m_Max.y;
     }
+    bool HasArea() const { return m_Min.x < m_Max.x && m_Min.y < m_Max.y; }
+    /// Has no area when they do not overlap.
+    Rect Intersection(const Rect& other) const { return {glm::max(m_Min, other.m_Min), glm::min(m_Max, other.m_Max)}; }
+    Rect Moved(Vec2 by) const { return {m_Min + by, m_Max + by}; }
 
     bool operator==(const Rect&) const = default;
 };

@@ -82,7 +82,7 @@ struct Window::Backend {
         m_Device.reset();
         m_Renderer.reset();
         m_Window.reset();
-        m_Memory.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGB888));
+        m_Memory.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, GraphicsDevice::kOffScreenFormat));
         if (m_Memory) m_Renderer.reset(SDL_CreateSoftwareRenderer(m_Memory.get()));
         if (!m_Renderer) throw std::runtime_error(fmt::format("Cannot draw: {}", SDL_GetError()));
         StartDrawing();

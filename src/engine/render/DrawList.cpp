@@ -13,15 +13,6 @@ namespace {
 constexpr float kFarthestPixel = 16000;
 constexpr int kMostTiles = 1 << 16;
 
-bool HasArea(const Rect& rect) {
-    return rect.m_Min.x < rect.m_Max.x && rect.m_Min.y < rect.m_Max.y;
-}
-
-Rect Intersection(const Rect& a, const Rect& b) {
-    return {{std::max(a.m_Min.x, b.m_Min.x), std::max(a.m_Min.y, b.m_Min.y)},
-            {std::min(a.m_Max.x, b.m_Max.x), std::min(a.m_Max.y, b.m_Max.y)}};
-}
-
 bool IsWithinReach(Vec2 point) {
     return std::abs(point.x) < kFarthestPixel && std::abs(point.y) < kFarthestPixel;
 }
@@ -52,14 +43,31 @@ void DrawList::Clear() {
     m_Quads.clear();
     m_Triangles.clear();
     m_Clips.assign(1, Screen::Bounds());
+    m_Kept.clear();
+    m_Sealed = 0;
 }
 
 void DrawList::PushClip(const Rect& area) {
-    m_Clips.push_back(Intersection(Clip(), {SnapToPixel(area.m_Min), SnapToPixel(area.m_Max)}));
+    m_Clips.push_back(Clip().Intersection({SnapToPixel(area.m_Min), SnapToPixel(area.m_Max)}));
 }
 
 void DrawList::PopClip() {
     if (m_Clips.size() > 1) m_Clips.pop_back();
+}
+
+void DrawList::BeginKept(const Rect& area) {
+    const Rect whole{SnapToPixel(area.m_Min), SnapToPixel(area.m_Max)};
+    m_Kept.push_back({whole, Clip(), static_cast<std::uint32_t>(m_Batches.size())});
+    m_Clips.push_back(whole);
+    m_Sealed = m_Batches.size();
+}
+
+void DrawList::EndKept() {
+    Kept& kept = m_Kept.back();
+    kept.m_EndBatch = static_cast<std::uint32_t>(m_Batches.size());
+    if (kept.m_EndBatch == kept.m_FirstBatch) m_Kept.pop_back();
+    PopClip();
+    m_Sealed = m_Batches.size();
 }
 
 void DrawList::AddRect(const Rect& target, const Brush& brush) {
@@ -83,8 +91,8 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& target, const Brush& 
 void DrawList::AddSpritePart(const Sprite& sprite, const Rect& part, const Rect& target, const Brush& brush) {
     const Vec2 frame = sprite.PixelRect().m_Min;
     const Rect wanted{frame + part.m_Min, frame + part.m_Max};
-    const Rect stored = Intersection(wanted, sprite.Cut().m_Region);
-    if (!sprite.GetTexture() || !HasArea(stored)) return;
+    const Rect stored = wanted.Intersection(sprite.Cut().m_Region);
+    if (!sprite.GetTexture() || !stored.HasArea()) return;
     AddPlaced(sprite.GetTexture().get(), stored, stored == wanted ? target : Remap(stored, wanted, target), brush);
 }
 
@@ -109,7 +117,7 @@ void DrawList::AddTiled(const Sprite& sprite, const Rect& target, float pixelSiz
     for (int y = 0; y < count.y; ++y) {
         for (int x = 0; x < count.x; ++x) {
             const Rect whole{target.m_Min + tile * Vec2(x, y), target.m_Min + tile * Vec2(x + 1, y + 1)};
-            const Rect shown = Intersection(whole, target);
+            const Rect shown = whole.Intersection(target);
             AddSpritePart(sprite, {{}, shown.Size() / pixelSize}, shown, brush);
         }
     }
@@ -152,14 +160,14 @@ void DrawList::AddRadial(const Sprite* sprite, const Rect& target, float start, 
 
 void DrawList::AddTriangle(const Texture* texture, const Triangle& triangle, bool silhouette) {
     const auto isSound = [](const Vertex& vertex) { return IsWithinReach(vertex.m_Position); };
-    if (!HasArea(Clip()) || !std::ranges::all_of(triangle, isSound)) return;
+    if (!Clip().HasArea() || !std::ranges::all_of(triangle, isSound)) return;
     Extend(texture, silhouette, true);
     m_Triangles.push_back(triangle);
 }
 
 void DrawList::AddQuad(const Texture* texture, const Quad& quad, bool silhouette) {
-    const Rect shown = Intersection(quad.m_Target, Clip());
-    if (quad.m_Color.a == 0 || !HasArea(shown)) return;
+    const Rect shown = quad.m_Target.Intersection(Clip());
+    if (quad.m_Color.a == 0 || !shown.HasArea()) return;
     if (IsWithinReach(quad.m_Target.m_Min) && IsWithinReach(quad.m_Target.m_Max)) {
         Extend(texture, silhouette, false);
         m_Quads.push_back(quad);
@@ -171,7 +179,7 @@ void DrawList::AddQuad(const Texture* texture, const Quad& quad, bool silhouette
 void DrawList::AddPlaced(const Texture* texture, Rect source, const Rect& target, const Brush& brush) {
     const Affine& placement = brush.m_Placement;
     const Pixel color = Pixel::From(brush.m_Color);
-    if (color.a == 0 || !HasArea(target)) return;
+    if (color.a == 0 || !target.HasArea()) return;
 
     if (placement.m_Right.y == 0 && placement.m_Up.x == 0) {
         Rect placed{SnapToPixel(placement.Point(target.m_Min)), SnapToPixel(placement.Point(target.m_Max))};
@@ -196,7 +204,7 @@ void DrawList::Extend(const Texture* texture, bool silhouette, bool isTriangles)
         return batch.m_Texture == texture && batch.m_Silhouette == silhouette && batch.m_IsTriangles == isTriangles &&
                batch.m_Clip == Clip();
     };
-    if (m_Batches.empty() || !continues(m_Batches.back())) {
+    if (m_Batches.size() == m_Sealed || !continues(m_Batches.back())) {
         const auto first = static_cast<std::uint32_t>(isTriangles ? m_Triangles.size() : m_Quads.size());
         m_Batches.push_back({texture, Clip(), silhouette, isTriangles, first});
     }

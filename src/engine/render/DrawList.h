@@ -48,6 +48,19 @@ public:
 
     using Triangle = std::array<Vertex, 3>;
 
+    /// A run of batches that the device may keep as one picture, and copy again for as long as they stay the same but
+    /// for a move by whole pixels.
+    struct Kept {
+        /// Whole screen pixels, which may reach beyond the screen: the shapes lie within it.
+        Rect m_Area;
+        /// Where the picture shows.
+        Rect m_Clip;
+        std::uint32_t m_FirstBatch = 0;
+        std::uint32_t m_EndBatch = 0;
+
+        bool operator==(const Kept&) const = default;
+    };
+
     /// A run of quads or of triangles that the device can draw in one call.
     struct Batch {
         /// Null for plain colour.
@@ -71,6 +84,12 @@ public:
     void PushClip(const Rect& area);
     void PopClip();
     const Rect& Clip() const { return m_Clips.back(); }
+
+    /// Until EndKept, shapes make one kept picture: they are added within `area`, snapped to whole pixels, instead of
+    /// the clip, while only what lies in the clip shows. Kept pictures do not nest, and one with nothing in it is
+    /// left out.
+    void BeginKept(const Rect& area);
+    void EndKept();
 
     void AddRect(const Rect& target, const Brush& brush);
     void AddLine(Vec2 from, Vec2 to, float width, const Brush& brush);
@@ -98,6 +117,7 @@ public:
     std::span<const Batch> Batches() const { return m_Batches; }
     std::span<const Quad> Quads() const { return m_Quads; }
     std::span<const Triangle> Triangles() const { return m_Triangles; }
+    std::span<const Kept> KeptParts() const { return m_Kept; }
 
     /// The quick way in for an upright quad that is already on whole screen pixels.
     void AddQuad(const Texture* texture, const Quad& quad, bool silhouette = false);
@@ -113,6 +133,9 @@ private:
     std::vector<Quad> m_Quads;
     std::vector<Triangle> m_Triangles;
     std::vector<Rect> m_Clips;
+    std::vector<Kept> m_Kept;
+    /// The batches before this one are not extended, so that none reaches into or out of a kept picture.
+    std::size_t m_Sealed = 0;
 };
 
 /// Halves go up, so that a shape keeps its size wherever it is moved by whole pixels.

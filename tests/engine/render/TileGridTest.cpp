@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/Window.h"
+#include "engine/render/Screen.h"
 #include "engine/render/tiles/TileGrid.h"
+#include "engine/render/tiles/TileMap.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/WorldTest.h"
 
 namespace ebrin {
 namespace {
@@ -30,6 +33,30 @@ TEST(TileGrid, PicksEdgesByCornersAndAnimates) {
     };
     EXPECT_EQ(drawnAt(0), (Pictures::Rows{"GGGRBB...", "GRRRBB...", "GRBBBBBB.", "GRBBBBBB."}));
     EXPECT_EQ(drawnAt(1.5)[3], "GRWWWWWW.");
+}
+
+using TileMapDrawing = WorldTest;
+
+// Two pixels to a cell, on a screen four cells wide and three high.
+TEST_F(TileMapDrawing, KeepsTheCellsOfItsPictureUntilTheViewLeavesOrShrinksWithinThem) {
+    Screen::SetSize({8, 6});
+    TileMap map;
+    std::string rows;
+    for (int row = 0; row < 20; ++row) rows += std::string(20, 'g') + ' ';
+    map.SetGrid(TileGrid(Shore(), rows));
+    const auto keptCells = [&](Vec2 corner, float pixelsPerCell) {
+        const Affine placement{{pixelsPerCell, 0}, {0, pixelsPerCell}, -corner * pixelsPerCell};
+        DrawList list;
+        map.Draw(list, placement);
+        const Rect area = list.KeptParts()[0].m_Area;
+        return Rect{placement.InversePoint(area.m_Min), placement.InversePoint(area.m_Max)};
+    };
+    const Rect first = keptCells({5, 5}, 2);
+    EXPECT_EQ(first, (Rect{{4, 4}, {10, 9}}));
+    EXPECT_EQ(keptCells({5.5f, 4.5f}, 2), first);
+    EXPECT_EQ(keptCells({6, 5}, 2), first);
+    EXPECT_EQ(keptCells({7.5f, 5}, 2), (Rect{{6, 4}, {13, 9}}));
+    EXPECT_EQ(keptCells({7.5f, 5}, 4), (Rect{{6, 4}, {11, 8}}));
 }
 
 TEST(TileGrid, RefusesRaggedRowsUnknownSymbolsAndMissingTiles) {

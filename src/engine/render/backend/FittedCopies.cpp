@@ -19,6 +19,10 @@ std::size_t PixelsOf(Vec2i size) {
 SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& key) {
     SdlPointer<SDL_Texture> copy(
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.m_Size.x, key.m_Size.y));
+    SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(&renderer, &clip);
+    const bool isClipped = SDL_RenderIsClipEnabled(&renderer) == SDL_TRUE;
     if (!copy || SDL_SetRenderTarget(&renderer, copy.get()) != 0) return nullptr;
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     SDL_Texture* const source = key.m_Source;
@@ -29,7 +33,8 @@ SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& ke
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, SDL_ALPHA_OPAQUE);
-    SDL_SetRenderTarget(&renderer, nullptr);
+    SDL_SetRenderTarget(&renderer, target);
+    if (isClipped) SDL_RenderSetClipRect(&renderer, &clip);
     return isCopied ? std::move(copy) : nullptr;
 }
 
@@ -49,12 +54,12 @@ std::size_t FittedCopies::Hash::operator()(const Key& key) const {
     return hash;
 }
 
-SDL_Texture* FittedCopies::Get(SDL_Renderer& renderer, const Key& key) {
+SDL_Texture* FittedCopies::Get(SDL_Renderer& renderer, const Key& key, bool isKept) {
     const auto [entry, isNew] = m_Copies.try_emplace(key);
     Copy& copy = entry->second;
     copy.m_FramesUnused = 0;
     // What fades or grows is drawn differently each frame, and is better drawn directly.
-    if (isNew || copy.m_Texture) return copy.m_Texture.get();
+    if ((isNew && !isKept) || copy.m_Texture) return copy.m_Texture.get();
     if (m_Pixels + PixelsOf(key.m_Size) > kMostPixels) return nullptr;
     copy.m_Texture = Make(renderer, key);
     if (copy.m_Texture) m_Pixels += PixelsOf(key.m_Size);

@@ -22,10 +22,10 @@ public:
         bool operator==(const Key& other) const;
     };
 
-    /// Made the second time that it is asked for before it is dropped, through `renderer`, whose target it sets back
-    /// to the screen. Null before, when the renderer refuses, or when so many pixels are kept already: then the
-    /// picture is drawn directly.
-    SDL_Texture* Get(SDL_Renderer& renderer, const Key& key);
+    /// Made the second time that it is asked for before it is dropped, or the first for a picture that is drawn once
+    /// and kept, through `renderer`, whose target and clip it sets back. Null before, when the renderer refuses, or
+    /// when so many pixels are kept already: then the picture is drawn directly.
+    SDL_Texture* Get(SDL_Renderer& renderer, const Key& key, bool isKept = false);
 
     /// Call once a frame: forgets what has not been drawn for a while.
     void DropUnused();

@@ -73,6 +73,7 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer& renderer) : m_Renderer(&renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(m_Renderer, &info);
     m_IsSoftware = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_Window* const window = SDL_RenderGetWindow(m_Renderer)) m_ScreenFormat = SDL_GetWindowPixelFormat(window);
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {
@@ -82,33 +83,112 @@ void GraphicsDevice::Draw(const DrawList& list) {
         entry = isDropped ? m_Uploads.erase(entry) : std::next(entry);
     }
     for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
-    m_Height = static_cast<float>(Screen::Height());
+    DrawOn(Screen::Bounds());
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     if (!StartsCoveringTheScreen(list)) SDL_RenderClear(m_Renderer);
 
-    Rect clip = Screen::Bounds();
-    for (const DrawList::Batch& batch : list.Batches()) {
+    m_Kept.resize(m_IsSoftware ? list.KeptParts().size() : 0);
+    const auto shapesOf = [&](std::size_t first, std::size_t end) {
+        return Shapes{list.Batches().subspan(first, end - first), list.Quads(), list.Triangles()};
+    };
+    std::size_t drawn = 0;
+    for (std::size_t index = 0; index < list.KeptParts().size(); ++index) {
+        const DrawList::Kept& part = list.KeptParts()[index];
+        DrawShapes(shapesOf(drawn, part.m_FirstBatch), m_Bounds);
+        if (m_IsSoftware) {
+            DrawKept(list, part, m_Kept[index]);
+        } else {
+            DrawShapes(shapesOf(part.m_FirstBatch, part.m_EndBatch), part.m_Clip);
+        }
+        drawn = part.m_EndBatch;
+    }
+    DrawShapes(shapesOf(drawn, list.Batches().size()), m_Bounds);
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+void GraphicsDevice::DrawShapes(const Shapes& shapes, const Rect& limit) {
+    for (const DrawList::Batch& batch : shapes.m_Batches) {
+        const Rect clip = batch.m_Clip.Intersection(limit);
+        if (!clip.HasArea()) continue;
         const Tone tone = batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
         SDL_Texture* texture = batch.m_Texture ? Prepare(*batch.m_Texture, tone) : nullptr;
         if (batch.m_Texture && !texture) continue;
-        if (batch.m_Clip != clip) {
-            clip = batch.m_Clip;
-            const SDL_Rect area = ToSdlRect(clip, m_Height);
-            SDL_RenderSetClipRect(m_Renderer, &area);
-        }
+        SetClip(clip);
         const Vec2 textureSize = texture ? Vec2(batch.m_Texture->Size()) : Vec2(1);
         if (batch.m_IsTriangles) {
-            DrawTriangles(list.Triangles().subspan(batch.m_First, batch.m_Count), texture, textureSize);
+            DrawTriangles(shapes.m_Triangles.subspan(batch.m_First, batch.m_Count), texture, textureSize);
         } else if (m_IsSoftware && texture) {
-            CopyQuads(list.Quads().subspan(batch.m_First, batch.m_Count), *batch.m_Texture, texture, clip, textureSize);
+            CopyQuads(shapes.m_Quads.subspan(batch.m_First, batch.m_Count), *batch.m_Texture, texture, clip,
+                      textureSize);
         } else if (m_IsSoftware) {
-            FillQuads(list.Quads().subspan(batch.m_First, batch.m_Count));
+            FillQuads(shapes.m_Quads.subspan(batch.m_First, batch.m_Count));
         } else {
-            DrawQuads(list.Quads().subspan(batch.m_First, batch.m_Count), texture, textureSize);
+            DrawQuads(shapes.m_Quads.subspan(batch.m_First, batch.m_Count), texture, textureSize);
         }
     }
+}
+
+// The ground lies still under all that moves over it: copying it whole is quicker than drawing its tiles. The copy
+// is kept only where it is the same whatever lies under it, and copied without blending.
+void GraphicsDevice::DrawKept(const DrawList& list, const DrawList::Kept& part, Kept& kept) {
+    if (!kept.m_Picture.Take(list, part) && !Redraw(kept)) kept.m_Copy.reset();
+    if (!kept.m_Copy) {
+        const Shapes shapes{list.Batches().subspan(part.m_FirstBatch, part.m_EndBatch - part.m_FirstBatch),
+                            list.Quads(), list.Triangles()};
+        return DrawShapes(shapes, part.m_Clip);
+    }
+    const Vec2 corner = part.m_Area.m_Min;
+    const Rect shown = kept.m_Picture.Clip().Moved(corner).Intersection(part.m_Clip).Intersection(m_Bounds);
+    if (!shown.HasArea()) return;
+    SetClip(m_Bounds);
+    const SDL_Rect from = ToSdlRect(shown.Moved(-corner), static_cast<float>(kept.m_Picture.Size().y));
+    const SDL_Rect to = ToSdlRect(shown, m_Height);
+    SDL_RenderCopy(m_Renderer, kept.m_Copy.get(), &from, &to);
+}
+
+bool GraphicsDevice::Redraw(Kept& kept) {
+    const KeptPicture& picture = kept.m_Picture;
+    if (!picture.IsCovered([this](const auto& batch, const auto& quad) { return IsOpaque(batch, quad); })) return false;
+    Vec2i size;
+    if (!kept.m_Copy || SDL_QueryTexture(kept.m_Copy.get(), nullptr, nullptr, &size.x, &size.y) != 0 ||
+        size != picture.Size()) {
+        kept.m_Copy.reset(SDL_CreateTexture(m_Renderer, m_ScreenFormat, SDL_TEXTUREACCESS_TARGET, picture.Size().x,
+                                            picture.Size().y));
+        if (!kept.m_Copy) return false;
+        SDL_SetTextureBlendMode(kept.m_Copy.get(), SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(m_Renderer, kept.m_Copy.get()) != 0) return false;
+    const Rect screen = m_Bounds;
+    DrawOn({{}, Vec2(picture.Size())});
+    m_IsKeeping = true;
+    DrawShapes({picture.Batches(), picture.Quads(), {}}, m_Bounds);
+    m_IsKeeping = false;
+    SDL_SetRenderTarget(m_Renderer, nullptr);
+    DrawOn(screen);
+    return true;
+}
+
+void GraphicsDevice::DrawOn(const Rect& bounds) {
+    m_Bounds = bounds;
+    m_Height = bounds.m_Max.y;
+    m_Clip = bounds;
     SDL_RenderSetClipRect(m_Renderer, nullptr);
+}
+
+bool GraphicsDevice::IsOpaque(const DrawList::Batch& batch, const DrawList::Quad& quad) {
+    if (quad.m_Color.a != SDL_ALPHA_OPAQUE) return false;
+    if (!batch.m_Texture) return true;
+    if (!Prepare(*batch.m_Texture, Tone::Picture)) return false;
+    const SDL_Rect area = ToSdlRect(WholePixelsOf(quad.m_Source), static_cast<float>(batch.m_Texture->Height()));
+    return m_Uploads.at(batch.m_Texture).m_Opacity.IsOpaque(area.x, area.y, area.w, area.h);
+}
+
+void GraphicsDevice::SetClip(const Rect& clip) {
+    if (clip == m_Clip) return;
+    m_Clip = clip;
+    const SDL_Rect area = ToSdlRect(clip, m_Height);
+    SDL_RenderSetClipRect(m_Renderer, &area);
 }
 
 Bitmap GraphicsDevice::ReadPixels() const {
@@ -161,7 +241,7 @@ SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, Tone tone) {
 // The renderer stretches what a clip cuts into from a part of the source, which a fitted copy would not match.
 void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted,
                                const Rect& clip, Vec2 textureSize) {
-    const bool isClipped = clip != Screen::Bounds();
+    const bool isClipped = clip != m_Bounds;
     Upload& upload = m_Uploads.at(&source);
     SDL_Texture* const picture = upload.m_Copies[static_cast<std::size_t>(Tone::Picture)].get();
     SDL_Texture* black = nullptr;
@@ -176,7 +256,8 @@ void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Text
         const bool isStretched = area.w != to.w || area.h != to.h;
         const bool isFitting = isStretched ? !isClipped || IsWithin(target, clip) : tint != kUntinted;
         if (!isMirrored && isFitting) {
-            if (SDL_Texture* fitted = upload.m_Fitted.Get(*m_Renderer, {texture, area, {to.w, to.h}, tint})) {
+            if (SDL_Texture* fitted =
+                    upload.m_Fitted.Get(*m_Renderer, {texture, area, {to.w, to.h}, tint}, m_IsKeeping)) {
                 SDL_RenderCopy(m_Renderer, fitted, nullptr, &to);
                 continue;
             }

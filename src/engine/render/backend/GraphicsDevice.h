@@ -7,6 +7,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/backend/FittedCopies.h"
+#include "engine/render/backend/KeptPicture.h"
 #include "engine/render/backend/OpacityMask.h"
 #include "engine/render/backend/SdlPointer.h"
 
@@ -15,6 +16,9 @@ namespace ebrin {
 /// Turns draw lists into pixels through an SDL renderer, and keeps that renderer's copies of the textures.
 class GraphicsDevice {
 public:
+    /// What a software renderer without a window draws on.
+    static constexpr std::uint32_t kOffScreenFormat = SDL_PIXELFORMAT_RGB888;
+
     /// The renderer must outlive the device.
     explicit GraphicsDevice(SDL_Renderer& renderer);
 
@@ -39,6 +43,27 @@ private:
         int m_FramesUndrawn = 0;
     };
 
+    /// Of a list, or of a kept picture.
+    struct Shapes {
+        std::span<const DrawList::Batch> m_Batches;
+        std::span<const DrawList::Quad> m_Quads;
+        std::span<const DrawList::Triangle> m_Triangles;
+    };
+
+    struct Kept {
+        KeptPicture m_Picture;
+        /// Of the picture's size, with its clip drawn. Null while the picture is drawn directly.
+        SdlPointer<SDL_Texture> m_Copy;
+    };
+
+    /// Only what lies in `limit` is drawn.
+    void DrawShapes(const Shapes& shapes, const Rect& limit);
+    void DrawKept(const DrawList& list, const DrawList::Kept& part, Kept& kept);
+    bool Redraw(Kept& kept);
+    bool IsOpaque(const DrawList::Batch& batch, const DrawList::Quad& quad);
+    /// Of the screen or of a kept picture, which is then the renderer's target.
+    void DrawOn(const Rect& bounds);
+    void SetClip(const Rect& clip);
     SDL_Texture* Prepare(const Texture& texture, Tone tone);
     void CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted, const Rect& clip,
                    Vec2 textureSize);
@@ -48,8 +73,17 @@ private:
 
     SDL_Renderer* m_Renderer;
     bool m_IsSoftware = false;
+    /// Kept pictures take it too: the software renderer does not blend quite alike on every format.
+    std::uint32_t m_ScreenFormat = kOffScreenFormat;
+    /// Of what is drawn on: the screen, or a kept picture.
+    Rect m_Bounds;
     float m_Height = 0;
+    Rect m_Clip;
+    /// While a kept picture is drawn.
+    bool m_IsKeeping = false;
     std::unordered_map<const Texture*, Upload> m_Uploads;
+    /// For the software renderer, in the order of the list's kept pictures.
+    std::vector<Kept> m_Kept;
     std::vector<SDL_Vertex> m_Vertices;
 };
 

@@ -7,7 +7,8 @@
 
 namespace ebrin {
 
-/// Ground written as rows of text. Its bottom left corner is on the object, and a cell is one unit wide.
+/// Ground written as rows of text. Its bottom left corner is on the object, and a cell is one unit wide. It is drawn
+/// as a kept picture a little larger than what shows, so that the ground is drawn again only when the view leaves it.
 class TileMap : public Renderer {
 public:
     COMPONENT(TileMap, Renderer, m_Ground, m_Color)
@@ -22,6 +23,8 @@ public:
 private:
     TileGrid m_Ground;
     Color m_Color;
+    /// The cells of the kept picture.
+    Rect m_Kept;
 };
 
 }  // namespace ebrin
