@@ -14,25 +14,28 @@ namespace {
 
 constexpr Vec2i kScreen{8, 6};
 
-/// Ground of eight opaque tiles and a stretched see-through stain, reaching past the screen's right edge, over a blue
+/// Ground of opaque tiles and a stretched see-through stain, reaching past the screen's right edge, over a blue
 /// backdrop and under a red figure.
 struct Ground {
     AssetRef<Sprite> m_Tile = Pictures::SpriteOf({"GW", "WG"});
     AssetRef<Sprite> m_Figure = Pictures::SpriteOf({"R"});
     Vec2 m_Corner{1, 1};
+    Vec2 m_Size{8, 4};
     Color m_Stain{1, 1, 1, 0.5f};
     bool m_HasHole = false;
 
     DrawList Draw(bool isKept) const {
         DrawList list;
         list.AddRect({{}, Vec2(kScreen)}, {{0, 0, 1, 1}});
-        const Rect area{m_Corner, m_Corner + Vec2(8, 4)};
+        const Rect area{m_Corner, m_Corner + m_Size};
         if (isKept) list.BeginKept(area);
         list.PushClip(area);
-        for (const Vec2& at : {Vec2(0, 0), Vec2(2, 0), Vec2(4, 0), Vec2(6, 0), Vec2(0, 2), Vec2(2, 2), Vec2(4, 2)}) {
-            list.AddSprite(*m_Tile, Rect::FromSize(m_Corner + at, Vec2(2)), {});
+        for (int y = 0; y < m_Size.y; y += 2) {
+            for (int x = 0; x < m_Size.x; x += 2) {
+                if (!m_HasHole || x != 6 || y != 2)
+                    list.AddSprite(*m_Tile, Rect::FromSize(m_Corner + Vec2(x, y), Vec2(2)), {});
+            }
         }
-        if (!m_HasHole) list.AddSprite(*m_Tile, Rect::FromSize(m_Corner + Vec2(6, 2), Vec2(2)), {});
         list.AddSprite(*m_Tile, Rect::FromSize(m_Corner + Vec2(1, 1), Vec2(3)), {m_Stain});
         list.PopClip();
         if (isKept) list.EndKept();
@@ -75,6 +78,15 @@ TEST(KeptPicture, DrawsWhatItsShapesWouldDraw) {
         {"with a hole", [](Ground& ground) { ground.m_HasHole = true; }},
         {"still with a hole", [](Ground&) {}},
         {"whole again", [](Ground& ground) { ground.m_HasHole = false; }},
+        {"filling the screen",
+         [](Ground& ground) {
+             ground.m_Corner = {0, 0};
+             ground.m_Size = kScreen;
+         }},
+        {"moved back",
+         [](Ground& ground) {
+             ground.m_Corner = {0, 1};
+         }},
     };
     for (const auto& [frame, make] : frames) {
         SCOPED_TRACE(frame);
@@ -85,7 +97,7 @@ TEST(KeptPicture, DrawsWhatItsShapesWouldDraw) {
         drawing.Draw(direct.Draw(false));
         EXPECT_EQ(PixelsOf(keeping), PixelsOf(drawing));
     }
-    EXPECT_EQ(Pictures::ToRows(keeping.ReadPixels())[0], "BBBBBBBB");
+    EXPECT_EQ(Pictures::ToRows(keeping.ReadPixels())[5], "BBBBBBBB");
     EXPECT_EQ(Pictures::ToRows(keeping.ReadPixels())[3][4], 'R');
 }
 

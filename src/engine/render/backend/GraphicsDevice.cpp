@@ -84,20 +84,21 @@ void GraphicsDevice::Draw(const DrawList& list) {
     }
     for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
     DrawOn(Screen::Bounds());
+    const std::size_t firstShown = m_IsSoftware ? UpdateKept(list) : 0;
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    if (!StartsCoveringTheScreen(list)) SDL_RenderClear(m_Renderer);
+    if (firstShown == 0 && !StartsCoveringTheScreen(list)) SDL_RenderClear(m_Renderer);
 
-    m_Kept.resize(m_IsSoftware ? list.KeptParts().size() : 0);
     const auto shapesOf = [&](std::size_t first, std::size_t end) {
         return Shapes{list.Batches().subspan(first, end - first), list.Quads(), list.Triangles()};
     };
-    std::size_t drawn = 0;
+    std::size_t drawn = firstShown;
     for (std::size_t index = 0; index < list.KeptParts().size(); ++index) {
         const DrawList::Kept& part = list.KeptParts()[index];
+        if (part.m_FirstBatch < firstShown) continue;
         DrawShapes(shapesOf(drawn, part.m_FirstBatch), m_Bounds);
         if (m_IsSoftware) {
-            DrawKept(list, part, m_Kept[index]);
+            CopyKept(list, part, m_Kept[index]);
         } else {
             DrawShapes(shapesOf(part.m_FirstBatch, part.m_EndBatch), part.m_Clip);
         }
@@ -130,19 +131,34 @@ void GraphicsDevice::DrawShapes(const Shapes& shapes, const Rect& limit) {
 }
 
 // The ground lies still under all that moves over it: copying it whole is quicker than drawing its tiles. The copy
-// is kept only where it is the same whatever lies under it, and copied without blending.
-void GraphicsDevice::DrawKept(const DrawList& list, const DrawList::Kept& part, Kept& kept) {
-    if (!kept.m_Picture.Take(list, part) && !Redraw(kept)) kept.m_Copy.reset();
+// is kept only where it is the same whatever lies under it, and copied without blending, so that what lies under a
+// copy that fills the screen is not drawn at all.
+std::size_t GraphicsDevice::UpdateKept(const DrawList& list) {
+    m_Kept.resize(list.KeptParts().size());
+    std::size_t firstShown = 0;
+    for (std::size_t index = 0; index < list.KeptParts().size(); ++index) {
+        const DrawList::Kept& part = list.KeptParts()[index];
+        Kept& kept = m_Kept[index];
+        if (!kept.m_Picture.Take(list, part) && !Redraw(kept)) kept.m_Copy.reset();
+        if (kept.m_Copy && ShownOf(part, kept) == m_Bounds) firstShown = part.m_FirstBatch;
+    }
+    return firstShown;
+}
+
+Rect GraphicsDevice::ShownOf(const DrawList::Kept& part, const Kept& kept) const {
+    return kept.m_Picture.Clip().Moved(part.m_Area.m_Min).Intersection(part.m_Clip).Intersection(m_Bounds);
+}
+
+void GraphicsDevice::CopyKept(const DrawList& list, const DrawList::Kept& part, const Kept& kept) {
     if (!kept.m_Copy) {
         const Shapes shapes{list.Batches().subspan(part.m_FirstBatch, part.m_EndBatch - part.m_FirstBatch),
                             list.Quads(), list.Triangles()};
         return DrawShapes(shapes, part.m_Clip);
     }
-    const Vec2 corner = part.m_Area.m_Min;
-    const Rect shown = kept.m_Picture.Clip().Moved(corner).Intersection(part.m_Clip).Intersection(m_Bounds);
+    const Rect shown = ShownOf(part, kept);
     if (!shown.HasArea()) return;
     SetClip(m_Bounds);
-    const SDL_Rect from = ToSdlRect(shown.Moved(-corner), static_cast<float>(kept.m_Picture.Size().y));
+    const SDL_Rect from = ToSdlRect(shown.Moved(-part.m_Area.m_Min), static_cast<float>(kept.m_Picture.Size().y));
     const SDL_Rect to = ToSdlRect(shown, m_Height);
     SDL_RenderCopy(m_Renderer, kept.m_Copy.get(), &from, &to);
 }

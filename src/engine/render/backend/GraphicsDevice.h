@@ -58,7 +58,12 @@ private:
 
     /// Only what lies in `limit` is drawn.
     void DrawShapes(const Shapes& shapes, const Rect& limit);
-    void DrawKept(const DrawList& list, const DrawList::Kept& part, Kept& kept);
+    /// Brings every kept picture up to date, and gives the first batch that shows: that of the last kept picture whose
+    /// copy fills the screen, or 0.
+    std::size_t UpdateKept(const DrawList& list);
+    /// Where a kept picture's copy shows on the screen.
+    Rect ShownOf(const DrawList::Kept& part, const Kept& kept) const;
+    void CopyKept(const DrawList& list, const DrawList::Kept& part, const Kept& kept);
     bool Redraw(Kept& kept);
     bool IsOpaque(const DrawList::Batch& batch, const DrawList::Quad& quad);
     /// Of the screen or of a kept picture, which is then the renderer's target.
