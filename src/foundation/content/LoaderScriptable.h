@@ -24,7 +24,8 @@ namespace LoaderScriptable {
 extern BundleRef m_AssetsBundle;
 
 /// First fetches the dependencies that are not open. With `andLoad` all of them are opened, and `result` gets the
-/// bundle; without it they are only cached. A failure is logged and given to `error`.
+/// bundle; without it they are only cached, and what the cache holds already is not read. A failure is logged and
+/// given to `error`.
 Routine DownloadAssetBundle(Ref<Component> host, std::string bundleName, BundleAction result, ProgressAction progress,
                             ErrorAction error, bool andLoad = true);
 
@@ -34,6 +35,10 @@ void DownloadAssetBundleSync(const std::string& bundleName, const BundleAction& 
 // The steps that every fetch is made of.
 
 BundleRequest RequestBundle(const std::string& bundleName);
+/// Leaves a bundle that the cache holds unread until it is wanted.
+BundleRequest PrefetchBundle(const std::string& bundleName);
+/// Opens what the bundle depends on and is not open, each after its own dependencies. A failure is logged.
+Routine OpenDependencies(std::string bundleName);
 std::vector<std::string> DependenciesOf(std::string_view bundleName);
 Routine WaitFor(BundleRequest& request, ProgressAction progress = {});
 void LogFailure(const std::string& url, const BundleRequest& request);

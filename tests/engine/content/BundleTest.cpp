@@ -202,6 +202,10 @@ protected:
                                      std::move(options));
     }
 
+    BundleRequest Prefetch() const {
+        return BundleRequest::Prefetch(m_Host.RootUrl() + "v/p/deep/name", "deep/name", BundleHash(m_Bytes));
+    }
+
     std::string ErrorOfFetch(HttpOptions options = {}) const {
         BundleRequest request = Request(std::move(options));
         request.Wait();
@@ -246,6 +250,24 @@ TEST_F(BundleRequestTest, AFailedDownloadLeavesNothingAndTheNextOneWorks) {
 TEST_F(BundleRequestTest, ReplacesADamagedCacheEntry) {
     Files::Write(BundleCache::Folder() / "deep/name" / BundleHash(m_Bytes), "rot");
     EXPECT_EQ(ErrorOfFetch(), "");
+    EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
+}
+
+TEST_F(BundleRequestTest, APrefetchCachesWhatIsMissingAndLeavesWhatIsCachedUnreadUntilItIsWanted) {
+    BundleRequest missing = Prefetch();
+    missing.Wait();
+    EXPECT_EQ(missing.Error(), "");
+    EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
+
+    Files::Write(BundleCache::Folder() / "deep/name" / BundleHash(m_Bytes), "rot");
+    BundleRequest cached = Prefetch();
+    EXPECT_TRUE(cached.IsDone());
+    EXPECT_EQ(cached.Error(), "");
+    EXPECT_THROW(cached.Open(), BundleError);
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name"));
+
+    EXPECT_EQ(ErrorOfFetch(), "") << "reading it finds the damage";
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name"));
     EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
 }
 

@@ -166,11 +166,14 @@ TEST_F(ContentLoadingTest, NamesForTheOtherKindOfDeviceAreSkipped) {
 TEST_F(ContentLoadingTest, APrefetchedSceneLoadsFromTheCache) {
     Finish(SceneManagerLoader::DownloadScene(m_Loader, "scenes/map1", {}, {}));
     EXPECT_THAT(m_Server->TakeRequests(), ElementsAre("shared/art", "scenes/map1"));
-    EXPECT_TRUE(Content::FindOpen("shared/art"));
+    EXPECT_FALSE(Content::FindOpen("shared/art")) << "the scene's load opens it";
     EXPECT_FALSE(Content::FindOpen("scenes/map1"));
+    Finish(SceneManagerLoader::DownloadScene(m_Loader, "scenes/map1", {}, {}));
+    EXPECT_THAT(m_Server->TakeRequests(), IsEmpty());
 
     Finish(m_Loader->LoadAssetScene("scenes/map1"));
     RunFrames();
+    EXPECT_TRUE(Content::FindOpen("shared/art"));
     EXPECT_EQ(m_World.Scenes().Active().Name(), "map1");
     EXPECT_THAT(m_Server->TakeRequests(), IsEmpty());
     EXPECT_EQ(SceneLoader::GetPathOfSubScene("FOREST"), "scenes/map1/forest.xml");
