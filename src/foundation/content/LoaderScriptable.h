@@ -9,6 +9,7 @@
 #include "engine/content/Bundle.h"
 #include "engine/scene/Component.h"
 #include "foundation/content/CatalogueLoader.h"
+#include "foundation/content/PendingCatalogue.h"
 
 namespace ebrin {
 
@@ -79,6 +80,16 @@ template <class T, class Store>
 Routine LoadCatalogue(Ref<Component> host, const char* bundleName, Store store, ProgressAction progress,
                       ErrorAction error) {
     return DownloadAssetBundle(host, bundleName, StoreEach<T>(store), std::move(progress), std::move(error));
+}
+
+/// The same, but what the bundle holds is stored only when `pending` is filled.
+template <class T, class Store>
+Routine LoadCatalogueWhenRead(Ref<Component> host, const char* bundleName, PendingCatalogue& pending, Store store,
+                              ProgressAction progress, ErrorAction error) {
+    const BundleAction later = [&pending, store](const BundleRef& bundle) {
+        pending.Add([bundle, store] { StoreEach<T>(store)(bundle); });
+    };
+    return DownloadAssetBundle(host, bundleName, later, std::move(progress), std::move(error));
 }
 
 /// The same, but a copy that is packaged with the application spares the download.
