@@ -44,6 +44,17 @@ void Bundle::ShareDecodedTextures(const Bundle& other) {
     }
 }
 
+void Bundle::ShareDecodedFonts(const Bundle& other) {
+    for (auto& [path, mine] : m_Slots) {
+        if (mine.m_Asset || mine.m_Indexed->m_Kind != AssetKind::kFont) continue;
+        const auto theirs = other.m_Slots.find(path);
+        if (theirs != other.m_Slots.end() && theirs->second.m_Asset &&
+            theirs->second.m_Indexed->m_Kind == AssetKind::kFont &&
+            m_Archive->HoldsTheSame(*mine.m_Indexed, *other.m_Archive))
+            mine.m_Asset = theirs->second.m_Asset;
+    }
+}
+
 std::vector<std::string> Bundle::ListedPaths() const {
     std::vector<std::string> paths;
     for (const PackedAsset& indexed : m_Archive->Index()) {

@@ -36,6 +36,9 @@ public:
     /// Takes the atlases that `other` has decoded where it stores the same path, which names an atlas by what it holds.
     void ShareDecodedTextures(const Bundle& other);
 
+    /// Takes the fonts that `other` has decoded where it stores the same bytes under the same path.
+    void ShareDecodedFonts(const Bundle& other);
+
     /// Its own asset, or else that of another open bundle.
     AssetRef<Asset> FindAsset(std::string_view path) override;
 

@@ -95,6 +95,12 @@ std::string BundleArchive::ReadStart(const PackedAsset& indexed, std::uint64_t l
     return Inflate(kAssetEntryPrefix + indexed.m_Path, length);
 }
 
+bool BundleArchive::HoldsTheSame(const PackedAsset& indexed, const BundleArchive& other) const {
+    const std::string entry = kAssetEntryPrefix + indexed.m_Path;
+    const std::string mine = Compressed(entry);
+    return !mine.empty() && mine == other.Compressed(entry);
+}
+
 void BundleArchive::CheckEntries() const {
     std::uint64_t total = 0;
     for (zip_int64_t i = 0, count = zip_get_num_entries(m_Zip.get(), 0); i < count; ++i) {
@@ -138,6 +144,19 @@ std::string BundleArchive::Inflate(const std::string& entry, std::uint64_t most)
         (isWhole && zip_fread(file.get(), &excess, 1) != 0)) {
         throw BundleError(fmt::format("The entry {} of the bundle is damaged", entry));
     }
+    return bytes;
+}
+
+std::string BundleArchive::Compressed(const std::string& entry) const {
+    const std::scoped_lock lock(m_Mutex);
+    zip_stat_t stat;
+    if (zip_stat(m_Zip.get(), entry.c_str(), 0, &stat) < 0) return {};
+
+    std::string bytes(stat.comp_size, '\0');
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+        zip_fopen_index(m_Zip.get(), stat.index, ZIP_FL_COMPRESSED), zip_fclose);
+    // Damage is for the entry's own reader to report.
+    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes)) return {};
     return bytes;
 }
 

@@ -39,10 +39,15 @@ public:
     /// The first `length` bytes of an asset of the index, or all when it has fewer. Their checksum is not read.
     std::string ReadStart(const PackedAsset& indexed, std::uint64_t length) const;
 
+    /// Whether `other` holds the very bytes of that asset, told from their compressed entries, which the same bytes
+    /// always make. Cheaper than inflating either, and false where either cannot be read.
+    bool HoldsTheSame(const PackedAsset& indexed, const BundleArchive& other) const;
+
 private:
     explicit BundleArchive(const std::filesystem::path& file);
 
     void CheckEntries() const;
+    std::string Compressed(const std::string& entry) const;
     void ReadIndex();
     std::string Inflate(const std::string& entry, std::uint64_t most = kMaxEntrySize) const;
 

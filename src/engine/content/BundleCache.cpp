@@ -24,6 +24,11 @@ std::optional<std::filesystem::path> Find(std::string_view name, std::string_vie
     return std::nullopt;
 }
 
+bool Holds(std::string_view name, std::string_view hash) {
+    std::error_code unreadable;
+    return std::filesystem::is_regular_file(Folder() / name / hash, unreadable);
+}
+
 std::optional<std::filesystem::path> Store(std::string_view name, std::string_view hash, std::string_view bytes) {
     const std::filesystem::path file = Folder() / name / hash;
     try {

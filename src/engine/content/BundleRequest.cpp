@@ -20,6 +20,12 @@ BundleRequest BundleRequest::Cached(std::string url, std::string name, std::stri
     return request;
 }
 
+BundleRequest BundleRequest::Prefetch(std::string url, std::string name, std::string hash, HttpOptions options) {
+    if (IsContainedPath(name) && IsContainedPath(hash) && BundleCache::Holds(name, hash))
+        return BundleRequest(std::move(name), std::move(hash));
+    return Cached(std::move(url), std::move(name), std::move(hash), std::move(options));
+}
+
 BundleRequest BundleRequest::Uncached(std::string url) {
     BundleRequest request(std::string(LastPathPart(url)), {});
     request.m_Transfer = Http::Get(std::move(url));

@@ -16,6 +16,10 @@ public:
     /// Done at once when the cache holds that name and hash. A download must have the hash, and is then cached.
     static BundleRequest Cached(std::string url, std::string name, std::string hash, HttpOptions options = {});
 
+    /// For a bundle that is wanted later: done at once when the cache holds that name and hash, unread, since a copy is
+    /// checked whenever it is read. Otherwise as Cached. It cannot be opened once the cache has answered it.
+    static BundleRequest Prefetch(std::string url, std::string name, std::string hash, HttpOptions options = {});
+
     /// Always downloads. The bundle is named after the last part of the address.
     static BundleRequest Uncached(std::string url);
 

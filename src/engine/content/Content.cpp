@@ -38,8 +38,12 @@ std::shared_ptr<const BundleArchive> ReadPackaged(std::string_view name) {
 BundleRef Open(std::string name, std::shared_ptr<const BundleArchive> archive) {
     if (BundleRef open = FindOpen(name)) return open;
     auto bundle = std::make_shared<Bundle>(std::move(name), std::move(archive), openBundles);
-    // What the loader scene shows is copied into the built-in bundle, so the same atlases come again in downloads.
-    if (openBundles.m_BuiltIn) bundle->ShareDecodedTextures(*openBundles.m_BuiltIn);
+    // What the loader scene shows is copied into the built-in bundle, so the same atlases and fonts come again in
+    // downloads.
+    if (openBundles.m_BuiltIn) {
+        bundle->ShareDecodedTextures(*openBundles.m_BuiltIn);
+        bundle->ShareDecodedFonts(*openBundles.m_BuiltIn);
+    }
     openBundles.m_Bundles.insert(openBundles.m_Bundles.begin(), bundle);
     return bundle;
 }

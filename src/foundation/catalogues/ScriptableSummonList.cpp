@@ -6,14 +6,25 @@
 
 namespace ebrin {
 
+namespace {
+
+std::shared_ptr<const ScriptableSummonList::Templates> gameObjectCache;
+PendingCatalogue pendingLists;
+ON_PROCESS_RESET(gameObjectCache = nullptr, pendingLists.Clear());
+
+}  // namespace
+
 REGISTER_ASSET(ScriptableSummonList);
 
-std::shared_ptr<const ScriptableSummonList::Templates> ScriptableSummonList::m_GameObjectCache;
-ON_PROCESS_RESET(ScriptableSummonList::m_GameObjectCache = nullptr);
-
 Routine ScriptableSummonList::LoadScriptable(Ref<Component> host, ProgressAction progress, ErrorAction error) {
-    const auto store = [](const AssetRef<Self>& list) { m_GameObjectCache = {list, &list->m_GameObjects}; };
-    return LoaderScriptable::LoadCatalogue<Self>(host, "summonlist", store, std::move(progress), std::move(error));
+    const auto store = [](const AssetRef<Self>& list) { gameObjectCache = {list, &list->m_GameObjects}; };
+    return LoaderScriptable::LoadCatalogueWhenRead<Self>(host, "summonlist", pendingLists, store, std::move(progress),
+                                                         std::move(error));
+}
+
+const ScriptableSummonList::Templates* ScriptableSummonList::GetScriptableSummonList() {
+    pendingLists.Fill();
+    return gameObjectCache.get();
 }
 
 }  // namespace ebrin

@@ -18,13 +18,11 @@ public:
     Templates m_GameObjects;
     FIELDS(ScriptableSummonList, m_GameObjects)
 
-    /// The last asset of the bundle is the one that counts.
+    /// The last asset of the bundle is the one that counts. The templates are read when the list is first asked for.
     static Routine LoadScriptable(Ref<Component> host, ProgressAction progress, ErrorAction error);
 
     /// Null until it is loaded.
-    static const Templates* GetScriptableSummonList() { return m_GameObjectCache.get(); }
-
-    static std::shared_ptr<const Templates> m_GameObjectCache;
+    static const Templates* GetScriptableSummonList();
 };
 
 }  // namespace ebrin

@@ -36,7 +36,7 @@ Routine DownloadAssetBundle(Ref<Component> host, std::string bundleName, BundleA
         co_await fetch;
     }
 
-    BundleRequest request = RequestBundle(bundleName);
+    BundleRequest request = andLoad ? RequestBundle(bundleName) : PrefetchBundle(bundleName);
     co_await WaitFor(request, progress);
     if (!request.Error().empty()) {
         Log::Error("{} {}", request.Error(), bundleName);
@@ -61,6 +61,24 @@ void DownloadAssetBundleSync(const std::string& bundleName, const BundleAction& 
 
 BundleRequest RequestBundle(const std::string& bundleName) {
     return BundleRequest::Cached(Utils::BundleAddress(bundleName), bundleName, LoadedManifest().HashOf(bundleName));
+}
+
+BundleRequest PrefetchBundle(const std::string& bundleName) {
+    return BundleRequest::Prefetch(Utils::BundleAddress(bundleName), bundleName, LoadedManifest().HashOf(bundleName));
+}
+
+Routine OpenDependencies(std::string bundleName) {
+    for (const std::string& dependency : DependenciesOf(bundleName)) {
+        if (Content::FindOpen(dependency)) continue;
+        co_await OpenDependencies(dependency);
+        BundleRequest request = RequestBundle(dependency);
+        co_await WaitFor(request);
+        if (request.Error().empty()) {
+            request.Open();
+        } else {
+            Log::Error("{} {}", request.Error(), dependency);
+        }
+    }
 }
 
 std::vector<std::string> DependenciesOf(std::string_view bundleName) {

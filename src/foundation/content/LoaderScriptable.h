@@ -9,6 +9,7 @@
 #include "engine/content/Bundle.h"
 #include "engine/scene/Component.h"
 #include "foundation/content/CatalogueLoader.h"
+#include "foundation/content/PendingCatalogue.h"
 
 namespace ebrin {
 
@@ -24,7 +25,8 @@ namespace LoaderScriptable {
 extern BundleRef m_AssetsBundle;
 
 /// First fetches the dependencies that are not open. With `andLoad` all of them are opened, and `result` gets the
-/// bundle; without it they are only cached. A failure is logged and given to `error`.
+/// bundle; without it they are only cached, and what the cache holds already is not read. A failure is logged and
+/// given to `error`.
 Routine DownloadAssetBundle(Ref<Component> host, std::string bundleName, BundleAction result, ProgressAction progress,
                             ErrorAction error, bool andLoad = true);
 
@@ -34,6 +36,10 @@ void DownloadAssetBundleSync(const std::string& bundleName, const BundleAction& 
 // The steps that every fetch is made of.
 
 BundleRequest RequestBundle(const std::string& bundleName);
+/// Leaves a bundle that the cache holds unread until it is wanted.
+BundleRequest PrefetchBundle(const std::string& bundleName);
+/// Opens what the bundle depends on and is not open, each after its own dependencies. A failure is logged.
+Routine OpenDependencies(std::string bundleName);
 std::vector<std::string> DependenciesOf(std::string_view bundleName);
 Routine WaitFor(BundleRequest& request, ProgressAction progress = {});
 void LogFailure(const std::string& url, const BundleRequest& request);
@@ -74,6 +80,16 @@ template <class T, class Store>
 Routine LoadCatalogue(Ref<Component> host, const char* bundleName, Store store, ProgressAction progress,
                       ErrorAction error) {
     return DownloadAssetBundle(host, bundleName, StoreEach<T>(store), std::move(progress), std::move(error));
+}
+
+/// The same, but what the bundle holds is stored only when `pending` is filled.
+template <class T, class Store>
+Routine LoadCatalogueWhenRead(Ref<Component> host, const char* bundleName, PendingCatalogue& pending, Store store,
+                              ProgressAction progress, ErrorAction error) {
+    const BundleAction later = [&pending, store](const BundleRef& bundle) {
+        pending.Add([bundle, store] { StoreEach<T>(store)(bundle); });
+    };
+    return DownloadAssetBundle(host, bundleName, later, std::move(progress), std::move(error));
 }
 
 /// The same, but a copy that is packaged with the application spares the download.

@@ -53,6 +53,7 @@ ON_PROCESS_RESET(SceneLoader::m_CurrentAssetBundle = nullptr, SceneLoader::m_Cur
 Routine SceneLoader::LoadAssetScenePath(std::string bundleName, std::function<void(const std::string&)> result) {
     if (const std::string shortName(LastPathPart(bundleName)); IsBuiltInScene(shortName)) co_return result(shortName);
 
+    co_await LoaderScriptable::OpenDependencies(bundleName);
     BundleRequest request = LoaderScriptable::RequestBundle(bundleName);
     co_await LoaderScriptable::WaitFor(request);
     if (!request.Error().empty()) co_return LoaderScriptable::LogFailure(Utils::BundleAddress(bundleName), request);

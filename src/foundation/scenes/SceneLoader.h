@@ -21,8 +21,8 @@ public:
     static std::shared_ptr<Bundle> m_CurrentAssetBundle;
     static std::vector<std::string> m_CurrentAssetScenesPath;
 
-    /// Gives `result` the name of a built-in scene, or else fetches the bundle, makes it the current one and gives
-    /// the path of its scene. A failure is logged, and `result` is then not called.
+    /// Gives `result` the name of a built-in scene, or else opens the bundle's dependencies, fetches the bundle, makes
+    /// it the current one and gives the path of its scene. A failure is logged, and `result` is then not called.
     static Routine LoadAssetScenePath(std::string bundleName, std::function<void(const std::string&)> result);
 
     /// Throws when no scene of the current bundle has that name.

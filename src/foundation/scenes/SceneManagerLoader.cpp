@@ -24,12 +24,12 @@ Routine SceneManagerLoader::DownloadScene(Ref<Component> host, std::string bundl
         Log::Info("Load Dependencie");
         if (Content::FindOpen(dependency)) continue;
         const RoutineHandle fetch =
-            host->StartRoutine(LoaderScriptable::DownloadAssetBundle(host, dependency, {}, {}, error));
+            host->StartRoutine(LoaderScriptable::DownloadAssetBundle(host, dependency, {}, {}, error, false));
         co_await fetch;
     }
 
     Log::Info("Download from CDN {} {}", bundleName, Utils::BundleAddress(bundleName));
-    BundleRequest request = LoaderScriptable::RequestBundle(bundleName);
+    BundleRequest request = LoaderScriptable::PrefetchBundle(bundleName);
     co_await LoaderScriptable::WaitFor(request, progress);
     if (request.Error().empty()) co_return;
     Log::Error("{}", request.Error());

@@ -25,7 +25,8 @@ public:
     /// The newest one.
     static Ref<SceneManagerLoader> Instance;
 
-    /// Brings a scene bundle into the cache, and opens only its dependencies. Skips a name under "mobile".
+    /// Brings a scene bundle and its dependencies into the cache, opening none: the scene's load opens them. Skips a
+    /// name under "mobile".
     static Routine DownloadScene(Ref<Component> host, std::string bundleName, ProgressAction progress,
                                  ErrorAction error);
 

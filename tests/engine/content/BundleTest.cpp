@@ -153,23 +153,59 @@ TEST(Bundle, RefusesADamagedTextureWhenLoadedOrElseWhenDrawn) {
     EXPECT_EQ(TestLog::Count("Texture \"t\" is damaged"), 1);
 }
 
+BundleRef BuiltInWith(std::span<const PackedAsset> assets, const TempFolder& folder) {
+    Files::Write(folder / Content::kBuiltInBundle, BundleArchive::Write(assets));
+    Content::SetPackagedFolder(folder.Path().string());
+    return Content::BuiltIn();
+}
+
+BundleRef DownloadedWith(std::string name, std::span<const PackedAsset> assets) {
+    return Content::Open(std::move(name), std::make_shared<BundleArchive>(BundleArchive::Write(assets)));
+}
+
 TEST(Bundle, SharesTheAtlasesThatTheBuiltInBundleHasDecoded) {
     const std::string png = NoisyPng();
     const PackedAsset assets[] = {{"atlases/a-0", AssetKind::kTexture, "", png},
                                   {"atlases/b-0", AssetKind::kTexture, "", png},
                                   {"art/c", AssetKind::kTexture, "", png}};
     const TempFolder folder;
-    Files::Write(folder / Content::kBuiltInBundle, BundleArchive::Write(assets));
-    Content::SetPackagedFolder(folder.Path().string());
-    const BundleRef builtIn = Content::BuiltIn();
+    const BundleRef builtIn = BuiltInWith(assets, folder);
     const AssetRef<Asset> decoded = builtIn->Load("atlases/a-0");
     builtIn->Load("art/c");
 
-    const BundleRef fetched =
-        Content::Open("shared/art", std::make_shared<BundleArchive>(BundleArchive::Write(assets)));
+    const BundleRef fetched = DownloadedWith("shared/art", assets);
     EXPECT_EQ(fetched->Load("atlases/a-0"), decoded);
     EXPECT_NE(fetched->Load("atlases/b-0"), builtIn->Load("atlases/b-0")) << "it was not decoded yet";
     EXPECT_NE(fetched->Load("art/c"), builtIn->Load("art/c")) << "only an atlas is named by what it holds";
+}
+
+TEST(Bundle, SharesTheFontsThatTheBuiltInBundleHasDecodedWhereTheBytesAreTheSame) {
+    const std::string medium = Files::Read("/usr/share/fonts/opentype/inter/Inter-Medium.otf").value();
+    const std::string bold = Files::Read("/usr/share/fonts/opentype/inter/Inter-Bold.otf").value();
+    const PackedAsset packaged[] = {{"fonts/body", AssetKind::kFont, "", medium},
+                                    {"fonts/bold", AssetKind::kFont, "", medium},
+                                    {"fonts/title", AssetKind::kFont, "", medium}};
+    const TempFolder folder;
+    const BundleRef builtIn = BuiltInWith(packaged, folder);
+    builtIn->Load("fonts/body");
+    builtIn->Load("fonts/bold");
+
+    const PackedAsset downloaded[] = {{"fonts/body", AssetKind::kFont, "", medium},
+                                      {"fonts/bold", AssetKind::kFont, "", bold},
+                                      {"fonts/title", AssetKind::kFont, "", medium}};
+    const BundleRef fetched = DownloadedWith("shared/fonts", downloaded);
+    const struct {
+        const char* m_Path;
+        bool m_Shared;
+        const char* m_Why;
+    } fonts[] = {{"fonts/body", true, "the same bytes, decoded"},
+                 {"fonts/bold", false, "other bytes"},
+                 {"fonts/title", false, "not decoded yet"}};
+    for (const auto& font : fonts) {
+        const AssetRef<Asset> mine = fetched->Load(font.m_Path);
+        ASSERT_TRUE(mine) << font.m_Path;
+        EXPECT_EQ(mine == builtIn->Load(font.m_Path), font.m_Shared) << font.m_Why;
+    }
 }
 
 TEST(BundleManifest, GivesIndirectDependenciesInItsOwnOrder) {
@@ -200,6 +236,10 @@ protected:
     BundleRequest Request(HttpOptions options = {}) const {
         return BundleRequest::Cached(m_Host.RootUrl() + "v/p/deep/name", "deep/name", BundleHash(m_Bytes),
                                      std::move(options));
+    }
+
+    BundleRequest Prefetch() const {
+        return BundleRequest::Prefetch(m_Host.RootUrl() + "v/p/deep/name", "deep/name", BundleHash(m_Bytes));
     }
 
     std::string ErrorOfFetch(HttpOptions options = {}) const {
@@ -246,6 +286,24 @@ TEST_F(BundleRequestTest, AFailedDownloadLeavesNothingAndTheNextOneWorks) {
 TEST_F(BundleRequestTest, ReplacesADamagedCacheEntry) {
     Files::Write(BundleCache::Folder() / "deep/name" / BundleHash(m_Bytes), "rot");
     EXPECT_EQ(ErrorOfFetch(), "");
+    EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
+}
+
+TEST_F(BundleRequestTest, APrefetchCachesWhatIsMissingAndLeavesWhatIsCachedUnreadUntilItIsWanted) {
+    BundleRequest missing = Prefetch();
+    missing.Wait();
+    EXPECT_EQ(missing.Error(), "");
+    EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
+
+    Files::Write(BundleCache::Folder() / "deep/name" / BundleHash(m_Bytes), "rot");
+    BundleRequest cached = Prefetch();
+    EXPECT_TRUE(cached.IsDone());
+    EXPECT_EQ(cached.Error(), "");
+    EXPECT_THROW(cached.Open(), BundleError);
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name"));
+
+    EXPECT_EQ(ErrorOfFetch(), "") << "reading it finds the damage";
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name"));
     EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
 }
 

@@ -114,6 +114,42 @@ TEST_F(ContentLoadingTest, DependenciesComeFirstAndOnlyOnce) {
     EXPECT_EQ(ScriptableSummonList::GetScriptableSummonList()->at(1)->Name(), "Wolf");
 }
 
+// The summon list is decoded when first asked for, which must find what decoding it on arrival would have stored.
+TEST_F(ContentLoadingTest, TheSummonListReadLaterIsWhatItWouldHaveBeenOnArrival) {
+    m_Scratch.Pack({{"catalogues/summonlist/all.json", R"([
+        {"name": "1", "type": "ScriptableSummonList", "m_GameObjects": ["templates/wolf"]},
+        {"name": "2", "type": "ScriptableSummonList", "m_GameObjects": ["", "templates/wolf", ""]}])"}});
+    m_Scratch.Serve();
+    Load(ScriptableSummonList::LoadScriptable);
+    const std::vector<AssetRef<Asset>> arrived = Content::FindOpen("summonlist")->LoadAll();
+    const auto& later = std::dynamic_pointer_cast<ScriptableSummonList>(arrived.back())->m_GameObjects;
+
+    const ScriptableSummonList::Templates* read = ScriptableSummonList::GetScriptableSummonList();
+    ASSERT_EQ(read, &later) << "the later list counts";
+    const struct {
+        std::size_t m_Entry;
+        const char* m_Name;
+    } entries[] = {{0, ""}, {1, "Wolf"}, {2, ""}};
+    ASSERT_EQ(read->size(), std::size(entries));
+    for (const auto& entry : entries)
+        EXPECT_EQ(read->at(entry.m_Entry) ? read->at(entry.m_Entry)->Name() : "", entry.m_Name);
+}
+
+TEST_F(ContentLoadingTest, TheSummonListReadLaterReportsAnAssetOfTheWrongClassWhenFirstAskedFor) {
+    m_Scratch.Pack({{"catalogues/summonlist/all.json", R"([
+        {"name": "1", "type": "ScriptableSummonList", "m_GameObjects": ["templates/wolf"]},
+        {"name": "stray", "type": "ScriptableSkillsTree"}])"}});
+    m_Scratch.Serve();
+    TestLog::Allow("stray in summonlist is not a ScriptableSummonList");
+    Load(ScriptableSummonList::LoadScriptable);
+    EXPECT_THAT(m_Errors, IsEmpty());
+    EXPECT_EQ(TestLog::Count("is not a"), 0);
+
+    EXPECT_EQ(ScriptableSummonList::GetScriptableSummonList(), nullptr) << "it stays as it was";
+    EXPECT_EQ(ScriptableSummonList::GetScriptableSummonList(), nullptr);
+    EXPECT_EQ(TestLog::Count("is not a"), 1);
+}
+
 TEST_F(ContentLoadingTest, AFailedDependencyIsReportedAndTheBundleStillAskedFor) {
     TestLog::Allow("HTTP 404 shared/art");
     TestLog::Allow("unknown asset");
@@ -166,11 +202,14 @@ TEST_F(ContentLoadingTest, NamesForTheOtherKindOfDeviceAreSkipped) {
 TEST_F(ContentLoadingTest, APrefetchedSceneLoadsFromTheCache) {
     Finish(SceneManagerLoader::DownloadScene(m_Loader, "scenes/map1", {}, {}));
     EXPECT_THAT(m_Server->TakeRequests(), ElementsAre("shared/art", "scenes/map1"));
-    EXPECT_TRUE(Content::FindOpen("shared/art"));
+    EXPECT_FALSE(Content::FindOpen("shared/art")) << "the scene's load opens it";
     EXPECT_FALSE(Content::FindOpen("scenes/map1"));
+    Finish(SceneManagerLoader::DownloadScene(m_Loader, "scenes/map1", {}, {}));
+    EXPECT_THAT(m_Server->TakeRequests(), IsEmpty());
 
     Finish(m_Loader->LoadAssetScene("scenes/map1"));
     RunFrames();
+    EXPECT_TRUE(Content::FindOpen("shared/art"));
     EXPECT_EQ(m_World.Scenes().Active().Name(), "map1");
     EXPECT_THAT(m_Server->TakeRequests(), IsEmpty());
     EXPECT_EQ(SceneLoader::GetPathOfSubScene("FOREST"), "scenes/map1/forest.xml");
