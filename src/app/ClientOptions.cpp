@@ -1,10 +1,9 @@
 #include "app/ClientOptions.h"
 
-#include <CLI/App.hpp>
-
 #include "engine/core/Enum.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Url.h"
+#include "foundation/commandline/CommandLine.h"
 
 namespace ebrin {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 constexpr int kLargestWindowSide = 8192;
 
 std::string ParseContentRoot(const std::string& url) {
-    if (!Url::IsWeb(url)) throw CLI::ValidationError("--content-root", "wants an http or https address");
+    if (!Url::IsWeb(url)) throw CommandLine::Mistake("wants an http or https address");
     return url.ends_with('/') ? url : url + '/';
 }
 
@@ -20,22 +19,21 @@ DevicePlatform ParsePlatform(const std::string& name) {
     if (const auto platform = EnumFromName<DevicePlatform>(name)) return *platform;
     std::string known = "wants one of";
     for (const Enumerator& platform : Enumerators<DevicePlatform>()) known.append(" ").append(platform.m_Name);
-    throw CLI::ValidationError("--platform", known);
+    throw CommandLine::Mistake(known);
 }
 
 Vec2i ParseWindowSize(const std::string& text) {
     const auto sides = Split(text, 'x');
     const Vec2i size(ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0));
     if (sides.size() == 2 && size == glm::clamp(size, 1, kLargestWindowSide)) return size;
-    throw CLI::ValidationError("--size", "wants a width and a height, as in 1280x720");
+    throw CommandLine::Mistake("wants a width and a height, as in 1280x720");
 }
 
 }  // namespace
 
-void ClientOptions::DeclareOn(CLI::App& commandLine) {
+void ClientOptions::DeclareOn(CommandLine& commandLine) {
     const auto declare = [&](const char* name, const char* valueName, const char* help, auto& option, auto parse) {
-        const auto store = [&option, parse](const std::string& text) { option = parse(text); };
-        commandLine.add_option_function<std::string>(name, store, help)->type_name(valueName);
+        commandLine.Add(name, valueName, help, [&option, parse](const std::string& text) { option = parse(text); });
     };
     declare("--content-root", "URL", "Replaces the built-in content root", m_ContentRoot, ParseContentRoot);
     declare("--data-dir", "DIR", "Where to keep preferences and downloads", m_DataFolder, std::identity());

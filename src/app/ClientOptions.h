@@ -6,11 +6,9 @@
 #include "engine/platform/Device.h"
 #include "engine/platform/Window.h"
 
-namespace CLI {
-class App;
-}
-
 namespace ebrin {
+
+class CommandLine;
 
 /// What is left empty stays as the build or the system has it.
 struct ClientOptions {
@@ -22,7 +20,7 @@ struct ClientOptions {
     WindowOptions m_Window{.m_Title = "Vaults of Ebrin"};
 
     /// Has that command line fill these options when it is parsed.
-    void DeclareOn(CLI::App& commandLine);
+    void DeclareOn(CommandLine& commandLine);
 };
 
 }  // namespace ebrin

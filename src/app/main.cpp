@@ -1,20 +1,19 @@
 #include <cstdlib>
 
-#include <CLI/CLI.hpp>
-
 #include "app/Client.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Desktop.h"
+#include "foundation/commandline/CommandLine.h"
 
 int main(int argc, char** argv) {
     using namespace ebrin;
     int status = EXIT_SUCCESS;
     try {
         ClientOptions options;
-        CLI::App commandLine("Vaults of Ebrin. Reads client.config from the working directory.");
+        CommandLine commandLine("Vaults of Ebrin. Reads client.config from the working directory.");
         options.DeclareOn(commandLine);
-        CLI11_PARSE(commandLine, argc, argv);
+        if (const auto ended = commandLine.Parse(argc, argv)) return *ended;
         Desktop::Connect();
         Client(options).Run();
     } catch (const std::exception& failure) {

@@ -1,8 +1,5 @@
 #include <thread>
 
-#include <CLI/App.hpp>
-#include <CLI/Config.hpp>
-#include <CLI/Formatter.hpp>
 #include <gmock/gmock.h>
 
 #include "app/Client.h"
@@ -15,6 +12,7 @@
 #include "engine/scene/Find.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
+#include "foundation/commandline/CommandLine.h"
 #include "foundation/content/ContentPaths.h"
 #include "foundation/content/LoaderAndUpdater.h"
 #include "foundation/text/ClientScriptableString.h"
@@ -154,15 +152,24 @@ TEST_F(StartUpTest, TheConfiguredRootServesWhatComesAfterTheConfiguration) {
 
 TEST(ClientOptions, AreCheckedAsTheyAreRead) {
     ClientOptions options;
-    CLI::App commandLine;
+    CommandLine commandLine;
     options.DeclareOn(commandLine);
-    commandLine.parse("--content-root http://127.0.0.1/a --platform Android --size 2340x1080");
+    commandLine.Parse("--content-root http://127.0.0.1/a --platform Android --size 2340x1080");
     EXPECT_EQ(options.m_ContentRoot, "http://127.0.0.1/a/");
     EXPECT_EQ(options.m_Platform, DevicePlatform::Android);
     EXPECT_EQ(options.m_Window.m_Size, Vec2i(2340, 1080));
 
-    for (const char* bad : {"--content-root file:///etc", "--platform Toaster", "--size 720", "--size 0x720"}) {
-        EXPECT_THROW(commandLine.parse(bad), CLI::ValidationError) << bad;
+    const std::pair<const char*, const char*> refused[] = {{"--content-root file:///etc", "--content-root: wants"},
+                                                           {"--platform Toaster", "--platform: wants one of Linux"},
+                                                           {"--size 720", "--size: wants"},
+                                                           {"--size 0x720", "--size: wants"}};
+    for (const auto& [bad, message] : refused) {
+        try {
+            commandLine.Parse(bad);
+            ADD_FAILURE() << bad;
+        } catch (const CommandLine::Mistake& mistake) {
+            EXPECT_THAT(mistake.what(), testing::StartsWith(message)) << bad;
+        }
     }
 }
 

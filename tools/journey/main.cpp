@@ -1,11 +1,10 @@
 #include <cstdlib>
 
-#include <CLI/CLI.hpp>
-
 #include "app/Client.h"
 #include "engine/core/Guard.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Files.h"
+#include "foundation/commandline/CommandLine.h"
 #include "journey/Journey.h"
 #include "journey/SandboxProcess.h"
 #include "journey/Script.h"
@@ -66,16 +65,16 @@ int main(int argc, char** argv) {
     try {
         std::string file;
         ClientOptions options;
-        CLI::App commandLine("Plays a journey on the real client, without a display. See docs/JOURNEYS.md.");
-        commandLine.add_option("FILE", file, "One step to a line")->required()->check(CLI::ExistingFile);
+        CommandLine commandLine("Plays a journey on the real client, without a display. See docs/JOURNEYS.md.");
+        commandLine.Add("FILE", file, "One step to a line", {.m_Required = true, .m_Check = OptionCheck::ExistingFile});
         options.DeclareOn(commandLine);
-        CLI11_PARSE(commandLine, argc, argv);
+        if (const auto ended = commandLine.Parse(argc, argv)) return *ended;
 
         const std::string text = Files::Read(file).value();
-        if (commandLine.count("--platform") + commandLine.count("--size") == 0) {
-            CLI::App header;
+        if (commandLine.Count("--platform") + commandLine.Count("--size") == 0) {
+            CommandLine header;
             options.DeclareOn(header);
-            header.parse(journey::OptionsOf(text));
+            header.Parse(journey::OptionsOf(text));
         }
         journey::Run(file, journey::ReadScript(text), options);
     } catch (const std::exception& failure) {

@@ -1,10 +1,10 @@
 #include <chrono>
 #include <cstdlib>
 
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "engine/core/ProcessState.h"
+#include "foundation/commandline/CommandLine.h"
 #include "pack/Packer.h"
 
 int main(int argc, char** argv) {
@@ -13,14 +13,16 @@ int main(int argc, char** argv) {
     int status = EXIT_SUCCESS;
     try {
         ebrin::pack::PackOptions options;
-        CLI::App app("Turns the sources of the content into bundles.");
-        app.add_option("--sources", options.m_Sources, "The content folder")->required()->check(CLI::ExistingDirectory);
-        app.add_option("--served", options.m_Served, "Where to lay out the root of a content host")->required();
-        app.add_option("--packaged", options.m_Packaged, "Where to put what ships beside the program")->required();
-        app.add_option("--cache", options.m_Cache, "Where to keep results for the next run")->required();
-        app.add_option("--tool-sources", options.m_ToolSources,
-                       "The packer's sources: a change to them outdates the cache");
-        CLI11_PARSE(app, argc, argv);
+        constexpr ebrin::OptionRules kRequired{.m_Required = true};
+        ebrin::CommandLine commandLine("Turns the sources of the content into bundles.");
+        commandLine.Add("--sources", options.m_Sources, "The content folder",
+                        {.m_Required = true, .m_Check = ebrin::OptionCheck::ExistingFolder});
+        commandLine.Add("--served", options.m_Served, "Where to lay out the root of a content host", kRequired);
+        commandLine.Add("--packaged", options.m_Packaged, "Where to put what ships beside the program", kRequired);
+        commandLine.Add("--cache", options.m_Cache, "Where to keep results for the next run", kRequired);
+        commandLine.Add("--tool-sources", options.m_ToolSources,
+                        "The packer's sources: a change to them outdates the cache");
+        if (const auto ended = commandLine.Parse(argc, argv)) return *ended;
 
         const auto start = std::chrono::steady_clock::now();
         const ebrin::pack::PackSummary summary = ebrin::pack::Pack(options);

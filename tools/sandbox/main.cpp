@@ -1,11 +1,11 @@
 #include <csignal>
 
-#include <CLI/CLI.hpp>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
 #include "engine/platform/Files.h"
+#include "foundation/commandline/CommandLine.h"
 #include "sandbox/ErrorLog.h"
 #include "sandbox/LineReader.h"
 #include "sandbox/Sandbox.h"
@@ -60,10 +60,10 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         std::string folder = ".";
-        CLI::App app(
+        CommandLine commandLine(
             "Content host, lobby and map servers for the client, on loopback. Reads commands until its input ends.");
-        app.add_option("--dir", folder, "Where to write client.config");
-        CLI11_PARSE(app, argc, argv);
+        commandLine.Add("--dir", folder, "Where to write client.config");
+        if (const auto ended = commandLine.Parse(argc, argv)) return *ended;
 
         sandbox::Serve(folder);
     } catch (const std::exception& failure) {
