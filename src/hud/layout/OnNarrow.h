@@ -12,9 +12,10 @@ public:
     COMPONENT(OnNarrow, Component, m_Below, m_Offset)
 
     void OnCreate() override;
-    void OnLateUpdate() override;
 
 private:
+    void Fit();
+
     float m_Below = 0;
     Vec2 m_Offset;
     Vec2 m_WideOffset;

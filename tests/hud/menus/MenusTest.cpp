@@ -81,7 +81,8 @@ TEST_F(MenusTest, TheTopRightGroupKeepsClearOfTheTargetFrameAndOfTheWindowsAtThe
     for (const std::string_view window : {"SideMenu", "Loot", "Dialogue", "PlayerMenu"}) {
         const Ref<SceneObject> held = Named(window)->FindDescendant("frame");
         bar.ShowSideBar(held);
-        RunFrames(1);
+        // Only the layout that comes before drawing, as when a message opens the window.
+        UiRect::Of(UIUtils::m_UIGUICamera->Object()).RebuildLayout();
         expectClear(window);
         bar.HideSideBarDirect(held);
     }
