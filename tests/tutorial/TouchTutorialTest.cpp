@@ -12,6 +12,8 @@
 #include "tutorial/help/UIFaq.h"
 #include "tutorial/spotlight/TutoUIManager.h"
 #include "tutorial/touch/TutoNewPlayer.h"
+#include "world/creatures/Monster.h"
+#include "world/entity/EntityLoot.h"
 
 namespace ebrin {
 namespace {
@@ -116,6 +118,38 @@ TEST_F(TouchTutorialTest, AnItemPutOnTheBarWithoutTheDetailWindowStillLeadsOn) {
     RunFor(1);
     // The menu's cross comes back for the lesson after the belt.
     EXPECT_TRUE(Tutorial()->m_MobileCrossFullMenu->IsActive());
+}
+
+TEST_F(TouchTutorialTest, TheLootLessonsHighlightGoesTheMomentTheLootArrives) {
+    Launch();
+    CloseMessage();
+    CloseMessage();
+    // The lesson's own practice slime.
+    const Ref<SceneObject> original = MakeTemplate(R"(
+        <object name="Slime">
+          <NetworkIdentity/>
+          <Monster m_Id="5154" collider="."/>
+          <EntityLoot/>
+          <CircleCollider2D radius="0.2"/>
+          <SpriteRenderer/>
+        </object>)");
+    const auto slime = SpawnObject<Monster>(original, [&](Monster& slime) {
+        slime.m_Health = 0;
+        slime.m_State = EntityState::Dead;
+        slime.Object().SetPosition(Vec2(0.5f, 0));
+        slime.Object().GetComponent<EntityLoot>()->m_Looters.Add(m_Hero.m_Server->NetId());
+    });
+    // The action button's scan finds the corpse first.
+    RunFor(1.1);
+    Tutorial()->Step9();
+    RunFrames(1);
+    const Ref<SceneObject> highlight = UIUtils::m_TutoUIManager->m_Highlight;
+    ASSERT_TRUE(highlight->IsActive());
+
+    // The window narrows the play screen, which moves the button away in this very frame.
+    slime.m_Server->TargetSetLoot.To(m_Hero.m_Server->ConnectionToClient(), {{ItemsLoot::kLooseItems, {}}});
+    Deliver();
+    EXPECT_FALSE(highlight->IsActive());
 }
 
 TEST_F(TouchTutorialTest, ALostPlayerEndsItAndTheNextMapGivesEverythingBack) {

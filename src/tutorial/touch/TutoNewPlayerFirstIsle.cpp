@@ -133,6 +133,10 @@ void TutoNewPlayer::Step9() {
 }
 
 Routine TutoNewPlayer::Step9Checking() {
+    // The loot window narrows the play screen as it arrives, which moves the button away from the highlight before
+    // the next check could: it goes at once.
+    const Subscription opened =
+        Subscribe(&Entity::TargetSetLoot, [this](const NullableArray<ItemsLoot>&) { ShowHighlight(false); });
     bool sawLoot = false;
     while (true) {
         for (const Ref<Monster>& foe : PracticeFoes()) {

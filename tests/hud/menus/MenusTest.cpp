@@ -58,6 +58,46 @@ TEST_F(MenusTest, TheSideBarHoldsOneWindowAndNarrowsThePlayScreenByIt) {
     EXPECT_EQ(PlayScreenWidth(), whole);
 }
 
+TEST_F(MenusTest, TheTopRightGroupKeepsClearOfTheTargetFrameAndOfTheWindowsAtTheRight) {
+    UISideBar& bar = *UIUtils::m_Menu->m_SideBar;
+    Named("QuestTracker")->FindDescendant("panel")->SetActive(true);
+    const Rect frame = UiRect::Of(*Named("TargetFrame")).WorldRect();
+    // Its menu button stands out to the right, where the daily sign docks.
+    const float reach = UiRect::Of(*Named("TargetFrame")->FindDescendant("dock_beside")).WorldRect().m_Max.x;
+    const Rect target{frame.m_Min, {reach, frame.m_Max.y}};
+    const auto at = [](std::string_view name) { return UiRect::Of(*Named(name)).WorldRect(); };
+    const auto expectClear = [&](std::string_view shown) {
+        const Rect tracker = UiRect::Of(*Named("QuestTracker")->FindDescendant("panel")).WorldRect();
+        for (const std::string_view part : {"Status", "HelpButton", "MenuOpener"}) {
+            for (const Rect& other : {target, at("Minimap"), tracker}) {
+                EXPECT_FALSE(at(part).Overlaps(other)) << part << " with " << shown;
+            }
+        }
+        EXPECT_FALSE(at("HelpButton").Overlaps(at("MenuOpener")) || at("Status").Overlaps(at("HelpButton"))) << shown;
+    };
+
+    const Rect wide = at("Status");
+    expectClear("none");
+    for (const std::string_view window : {"SideMenu", "Loot", "Dialogue", "PlayerMenu"}) {
+        const Ref<SceneObject> held = Named(window)->FindDescendant("frame");
+        bar.ShowSideBar(held);
+        // Only the layout that comes before drawing, as when a message opens the window.
+        UiRect::Of(UIUtils::m_UIGUICamera->Object()).RebuildLayout();
+        expectClear(window);
+        bar.HideSideBarDirect(held);
+    }
+    RunFrames(1);
+    EXPECT_EQ(at("Status"), wide);
+
+    const Ref<SceneObject> friends = Named("Friends")->FindDescendant("panel");
+    friends->SetActive(true);
+    RunFrames(1);
+    const Rect banner = UiRect::Of(*friends->FindDescendant("title")->Parent()).WorldRect();
+    for (const std::string_view part : {"Status", "HelpButton", "MenuOpener"}) {
+        EXPECT_FALSE(at(part).Overlaps(UiRect::Of(*friends).WorldRect()) || at(part).Overlaps(banner)) << part;
+    }
+}
+
 TEST_F(MenusTest, ALockedMenuHasNoButtonAndNoTab) {
     Utils::m_MenuEnable[eMenuType::Skills] = false;
     UIUtils::m_Menu->m_SideMenu->Show();

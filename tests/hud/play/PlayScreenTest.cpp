@@ -1,10 +1,12 @@
 #include "engine/net/Network.h"
 #include "engine/platform/Device.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/UiRect.h"
 #include "foundation/controls/Controls.h"
+#include "hud/skills/UIOpenSkillBar.h"
 #include "hud/slots/UIShowToolTip.h"
 #include "tests/support/HudTest.h"
 
@@ -94,6 +96,19 @@ TEST_F(PlayScreenTest, TheScreensEdgePulsesWithinTheBandOfTheHealthLeft) {
         const float alpha = Named<CanvasGroup>("LowLife")->m_Alpha;
         EXPECT_GE(alpha, band.m_Faintest - 0.011f) << band.m_Health;
         EXPECT_LE(alpha, band.m_Strongest + 0.011f) << band.m_Health;
+    }
+}
+
+TEST_F(PlayScreenTest, OnAPhoneTheSkillsThatTheSpellBookBorrowsStandClearOfIt) {
+    Screen::SetSize({2340, 1080});
+    Enter(DevicePlatform::Android);
+    SceneObject& book = *Named("SpellBook");
+    book.SetActive(true);
+    book.GetComponent<UIOpenSkillBar>()->OpenSkillBar();
+    RunFrames(1);
+    const Rect window = UiRect::Of(Part("SpellBook", "frame")).WorldRect();
+    for (const std::string_view slot : {"slot0", "slot1", "slot2", "slot3", "slot4"}) {
+        EXPECT_FALSE(UiRect::Of(*Part("SpellBook", "bar").FindDescendant(slot)).WorldRect().Overlaps(window)) << slot;
     }
 }
 
