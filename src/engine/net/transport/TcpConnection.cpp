@@ -74,7 +74,11 @@ void TcpConnection::ReadPayload() {
 }
 
 void TcpConnection::Send(ByteView message) {
-    if (m_Unsent.size() > kMaxUnsentBytes) return Close();
+    if (m_Closed) return;
+    if (m_Unsent.size() > kMaxUnsentBytes) {
+        Log::Warning("[Transport] Dropping a peer that has fallen {} bytes behind", m_Unsent.size());
+        return Close();
+    }
     const bool idle = m_Unsent.empty();
     for (const int shift : {24, 16, 8, 0}) m_Unsent.push_back(static_cast<std::uint8_t>(message.size() >> shift));
     m_Unsent.insert(m_Unsent.end(), message.begin(), message.end());
@@ -106,7 +110,10 @@ void TcpConnection::CloseWhenSent() {
 void TcpConnection::CloseUnlessProgress() {
     m_Deadline.expires_after(m_Settings.m_SendTimeout);
     m_Deadline.async_wait([self = shared_from_this()](std::error_code cancelled) {
-        if (!cancelled) self->Close();
+        if (cancelled || self->m_Closed) return;
+        Log::Warning("[Transport] Dropping a peer that has made no progress in {} ms",
+                     self->m_Settings.m_SendTimeout.count());
+        self->Close();
     });
 }
 

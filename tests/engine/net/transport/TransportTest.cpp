@@ -79,14 +79,30 @@ TEST(Transport, RefusesMessagesAboveTheLimitInBothDirections) {
     EXPECT_THAT(Await(server, 1), ElementsAre("down"));
 }
 
+// A burst that the peer does not read is cut once the peer has taken nothing for a while, or has fallen too far
+// behind; the sender says which, once.
 TEST(Transport, AFloodIsLeftInTheSendersBuffersUntilItGivesUp) {
-    TcpServer server({.m_SendTimeout = std::chrono::milliseconds(100)});
-    TcpClient client;
-    Join(client, server);
+    struct Case {
+        std::chrono::milliseconds m_SendTimeout;
+        int m_Messages;
+        const char* m_Reason;
+    };
     const Bytes message(32768);
-    EXPECT_TRUE(Eventually([&] { return !server.Send(kFirstPeer, message); }));
-    EXPECT_THAT(Await(server, 1), ElementsAre("down"));
-    EXPECT_LE(client.Poll().size() * message.size(), 2u << 20);
+    for (const auto& [timeout, messages, reason] :
+         {Case{std::chrono::milliseconds(100), 384, "made no progress in 100 ms"},
+          Case{std::chrono::hours(1), 1024, "fallen"}}) {
+        SCOPED_TRACE(reason);
+        const int dropped = TestLog::Count("Dropping a peer");
+        const int givenReason = TestLog::Count(reason);
+        TcpServer server({.m_SendTimeout = timeout});
+        TcpClient client;
+        Join(client, server);
+        for (int i = 0; i < messages; ++i) server.Send(kFirstPeer, message);
+        EXPECT_THAT(Await(server, 1), ElementsAre("down"));
+        EXPECT_LE(client.Poll().size() * message.size(), 2u << 20);
+        EXPECT_EQ(TestLog::Count(reason) - givenReason, 1);
+        EXPECT_EQ(TestLog::Count("Dropping a peer") - dropped, 1);
+    }
 }
 
 }  // namespace
