@@ -166,6 +166,29 @@ TEST_F(PlayerLookTest, AKillingBlowLeavesTheBodyWholeAfterTheRespawn) {
     EXPECT_EQ(hero->m_SubAnimationTopBody->renderer->MaskAmount(), 0);
 }
 
+TEST_F(PlayerLookTest, OneThatIsDeadWhenItArrivesLiesFromItsFirstFrameAndFallsAgainAfterItsRespawn) {
+    const auto [server, hero] = SpawnHero([](Player& player) {
+        player.m_Health = 0;
+        player.m_State = EntityState::Dead;
+    });
+    const SceneObject& top = hero->m_SubAnimationTopBody->Object();
+    RunFrames(1);
+    EXPECT_NEAR(top.Rotation().z, 84, 1e-3);
+
+    server->m_Health = server->m_MaxHealth;
+    server->m_State = EntityState::Idle;
+    Deliver();
+    RunFrames(2);
+    EXPECT_NEAR(top.Rotation().z, 0, 1e-3);
+
+    server->m_State = EntityState::Dead;
+    Deliver();
+    RunFrames(1);
+    EXPECT_LT(top.Rotation().z, 40);
+    RunFor(1.5);
+    EXPECT_NEAR(top.Rotation().z, 84, 1e-3);
+}
+
 TEST_F(PlayerLookTest, EachKindOfHitHasItsNumber) {
     const auto hero = SpawnHero().m_Server;
     const auto other = SpawnOtherPlayer(2).m_Server;

@@ -52,12 +52,15 @@ bool Player::IsPlayerReadyToDisplay() {
 }
 
 void Player::AnimateState(EntityState state, int currentSkill) {
-    if (std::exchange(m_CacheStateClientUpdate, state) == state) return;
+    const EntityState before = std::exchange(m_CacheStateClientUpdate, state);
+    if (before == state) return;
     const bool onFoot = !IsMounted();
     animator->SetBool("CASTING", state == EntityState::Casting && onFoot);
     animator->SetBool("MOVING_AND_CASTING",
                       state == EntityState::MovingAndCasting && m_Agent->velocity() != Vec2() && onFoot);
     animator->SetBool("DEAD", state == EntityState::Dead);
+    // One that is dead when first seen, at a login or coming into view, fell before: it lies from the start.
+    animator->SetBool("FALLEN", state == EntityState::Dead && before == EntityState::None);
 
     if (IsCastingState(state) && m_Skills.IsIndex(currentSkill) && Skills::Template(m_Skills[currentSkill])) {
         m_CacheLastWeaponNeeded = Skills::requiresWeapon(m_Skills[currentSkill]);

@@ -96,7 +96,7 @@ void LobbyNetworkManager::OnDisconnected() {
     m_Joining.Stop();
     if (!Utils::IsServer()) {
         // The map may still have been loading: nothing of that may stay over the login window, or start later.
-        if (const Ref<NetworkManagerMMO> manager = FindFirst<NetworkManagerMMO>()) manager->StopClient();
+        if (const Ref<NetworkManagerMMO> manager = FindFirst<NetworkManagerMMO>()) manager->LeaveWorld();
         for (const Ref<NetworkMap>& map : FindAll<NetworkMap>()) map->StopRoutines();
         NetworkMap::m_SwitchingServer = false;
         LoadingScreen::ResetLoadingScene();

@@ -137,7 +137,7 @@ void LobbyNetworkManager::OnRegisterResponse(const RegisterResponse& packet) {
 void LobbyNetworkManager::OnKickPlayerFromEverything(const KickPlayerFromEverything& packet) {
     if (m_NetworkManager) {
         m_NetworkManager->m_HasBeenDisconnected = true;
-        m_NetworkManager->StopClient();
+        m_NetworkManager->LeaveWorld();
     }
     if (packet.m_Reason.empty()) {
         GoToLoginUI();

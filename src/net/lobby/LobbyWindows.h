@@ -87,6 +87,9 @@ inline Provider<ILoginWindow> m_Login;
 inline Provider<IRegisterWindow> m_Register;
 inline Provider<ICharacterWindow> m_Character;
 
+/// The player leaves the world for the login window: kicked, or a link is lost.
+inline Signal<> m_WorldLeft;
+
 /// A text for the popup, to show with its button and the error sound.
 inline Signal<std::string> m_ErrorPopup;
 

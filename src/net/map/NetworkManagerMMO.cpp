@@ -115,8 +115,13 @@ void NetworkManagerMMO::OnClientDisconnect() {
     m_HasBeenDisconnected = true;
     LobbyWindows::m_ErrorPopup.Emit(Localised(eClientStrings::Disconnected));
     LoadingScreen::ResetLoadingScene();
-    StopClient();
+    LeaveWorld();
     if (LobbyConnector::IsUp()) LobbyConnector::Disconnection();
+}
+
+void NetworkManagerMMO::LeaveWorld() {
+    LobbyWindows::m_WorldLeft.Emit();
+    StopClient();
 }
 
 void NetworkManagerMMO::OnQuit() {

@@ -46,6 +46,9 @@ public:
     /// The client is active and has not yet declared itself ready.
     bool IsConnecting() const;
 
+    /// Closes the world's windows, while the player can still tell its server, and stops the client.
+    void LeaveWorld();
+
     /// Tells the player, and takes the lobby link down too, which leads back to the login window.
     void OnClientDisconnect() override;
 
