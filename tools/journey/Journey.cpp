@@ -117,4 +117,8 @@ std::string Journey::SaveScreenshot(const std::string& name) {
     return path;
 }
 
+void Journey::DrawEveryFrame(bool drawing) {
+    m_Client.SetDrawing(drawing);
+}
+
 }  // namespace ebrin::journey

@@ -60,6 +60,9 @@ public:
     /// Gives the path that it wrote to.
     std::string SaveScreenshot(const std::string& name);
 
+    /// Draws every frame, as a player's screen does, rather than only for a shot.
+    void DrawEveryFrame(bool drawing);
+
     /// How long Await waits, in seconds. A slow frame counts for little, so a loaded machine gets longer.
     double m_Patience = 20;
 

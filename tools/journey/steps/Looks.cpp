@@ -43,11 +43,18 @@ void Shot(Journey& journey, Arguments& arguments) {
     journey.SaveScreenshot(path);
 }
 
+void Draw(Journey& journey, Arguments& arguments) {
+    const std::string drawing = arguments.Word();
+    if (drawing != "on" && drawing != "off") throw std::runtime_error("'on' or 'off' is missing");
+    journey.DrawEveryFrame(drawing == "on");
+}
+
 }  // namespace
 
 REGISTER_STEP("shown", Shown);
 REGISTER_STEP("hidden", Hidden);
 REGISTER_STEP("see", See);
 REGISTER_STEP("shot", Shot);
+REGISTER_STEP("draw", Draw);
 
 }  // namespace ebrin::journey
