@@ -1,6 +1,7 @@
 #include "engine/platform/Memory.h"
 
-#if defined(__GLIBC__)
+// Included wherever it exists: glibc says that it is glibc only from its own headers.
+#if __has_include(<malloc.h>)
 #include <malloc.h>
 #endif
 
