@@ -1,6 +1,7 @@
 #include "engine/render/backend/GraphicsDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Memory.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 
@@ -77,11 +78,15 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer& renderer) : m_Renderer(&renderer) {
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {
+    bool droppedAny = false;
     for (auto entry = m_Uploads.begin(); entry != m_Uploads.end();) {
         Upload& upload = entry->second;
         const bool isDropped = upload.m_Owner.expired() || ++upload.m_FramesUndrawn > kFramesUploadKept;
+        droppedAny |= isDropped;
         entry = isDropped ? m_Uploads.erase(entry) : std::next(entry);
     }
+    // An atlas page is a little under the size that goes back to the system by itself once freed.
+    if (droppedAny) Memory::ReturnFreed();
     for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
     DrawOn(Screen::Bounds());
     const std::size_t firstShown = m_IsSoftware ? UpdateKept(list) : 0;
