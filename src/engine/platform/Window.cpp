@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/backend/SdlInput.h"
+#include "engine/render/PictureChanges.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GraphicsDevice.h"
@@ -57,6 +58,7 @@ struct Window::Backend {
     bool m_ShowsList = false;
     /// Kept for its memory, as the lists are.
     std::vector<std::uint64_t> m_Revisions;
+    PictureChanges m_Changes;
 
     bool OpenOnDesktop(const WindowOptions& options) {
         // Input makes a mouse of a finger, and a finger of the mouse, by itself.
@@ -145,8 +147,12 @@ void Window::Present() {
 bool Window::Show(const DrawList& list) {
     Backend& backend = *m_Backend;
     TakeRevisions(list, backend.m_Revisions);
-    if (backend.m_ShowsList && list == backend.m_Shown && backend.m_Revisions == backend.m_ShownRevisions) return false;
-    Draw(list);
+    const bool isShown = backend.m_ShowsList;
+    const Rect changed =
+        isShown ? backend.m_Changes.Find(backend.m_Shown, backend.m_ShownRevisions, list, backend.m_Revisions)
+                : Screen::Bounds();
+    if (!changed.HasArea()) return false;
+    if (!isShown || !backend.m_Device->DrawPart(list, changed)) Draw(list);
     Present();
     backend.m_Shown = list;
     std::swap(backend.m_Revisions, backend.m_ShownRevisions);

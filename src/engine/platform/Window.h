@@ -33,7 +33,8 @@ public:
     void Present();
 
     /// Draws and presents the list, unless the screen shows its picture already: the same list over textures of
-    /// the same revisions, with no resize or uncovering since. False when it did not draw.
+    /// the same revisions, with no resize or uncovering since. Where the device can, only the part that differs
+    /// from the picture on the screen is drawn again. False when it did not draw.
     bool Show(const DrawList& list);
 
     void Resize(Vec2i size);

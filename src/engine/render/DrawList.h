@@ -122,9 +122,6 @@ public:
     /// The quick way in for an upright quad that is already on whole screen pixels.
     void AddQuad(const Texture* texture, const Quad& quad, bool silhouette = false);
 
-    /// Equal lists draw the same picture, as long as their textures keep their revisions.
-    bool operator==(const DrawList&) const = default;
-
 private:
     void AddPlaced(const Texture* texture, Rect source, const Rect& target, const Brush& brush);
     void Extend(const Texture* texture, bool silhouette, bool isTriangles);

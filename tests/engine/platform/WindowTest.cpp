@@ -5,6 +5,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "tests/support/Pictures.h"
 
 namespace ebrin {
@@ -40,6 +41,39 @@ TEST(Window, DrawsAPictureOnlyWhenTheScreenDoesNotShowItAlready) {
         EXPECT_FALSE(window.Show(picture()));
     }
     EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Pictures::Rows{".BG"});
+}
+
+// Only what changed is drawn again over the picture on the screen, unless something has spoilt that picture since.
+TEST(Window, DrawsTheWholePictureAfterWhatSpoilsTheOneOnTheScreen) {
+    Window window({.m_Size{8, 4}, .m_OffScreen = true});
+    Color color{1, 0, 0, 1};
+    const auto picture = [&] {
+        DrawList list;
+        list.AddRect(Screen::Bounds(), {Color::White()});
+        list.AddRect({{0, 0}, {1, 1}}, {color});
+        return list;
+    };
+    const auto resize = [&] {
+        window.Resize({9, 4});
+        window.Resize({8, 4});
+    };
+    const auto drawOther = [&] {
+        DrawList other;
+        other.AddRect(Screen::Bounds(), {{0, 1, 0, 1}});
+        window.Draw(other);
+    };
+    const std::pair<const char*, std::function<void()>> spoilers[] = {
+        {"nothing", [] {}}, {"a resize and back", resize}, {"a picture drawn in between", drawOther}};
+    for (const auto& [spoiler, spoil] : spoilers) {
+        SCOPED_TRACE(spoiler);
+        color = {1, 0, 0, 1};
+        window.Show(picture());
+        spoil();
+        color = {0, 0, 1, 1};
+        EXPECT_TRUE(window.Show(picture()));
+        EXPECT_EQ(Pictures::ToRows(window.ReadPixels()),
+                  (Pictures::Rows{"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "BWWWWWWW"}));
+    }
 }
 
 }  // namespace

@@ -153,6 +153,19 @@ TEST(DrawList, KeepsBordersWhenSlicingAndCutsTheLastTile) {
     EXPECT_EQ(picture, (Rows{"RGGGR...", "GWWWGBWB", "GWWWGRGR", "RGGGRBWB"}));
 }
 
+TEST(DrawList, TurnsAPictureEitherWay) {
+    const auto sprite = SpriteOf({"RRGG", "RRGG", "BBWW", "BBWW"});
+    // Top left, top right, bottom left and bottom right.
+    const auto corners = [&](Vec2 right) {
+        const Rows picture = Drawn({6, 6}, [&](DrawList& list) {
+            list.AddSprite(*sprite, {{-2, -2}, {2, 2}}, {Color::White(), {right, {-right.y, right.x}, {3, 3}}});
+        });
+        return std::string{picture[1][1], picture[1][4], picture[4][1], picture[4][4]};
+    };
+    EXPECT_EQ(corners({0, 1}), "GWRB");
+    EXPECT_EQ(corners({0, -1}), "BRWG");
+}
+
 TEST(DrawList, PutsATrimmedFrameBackInPlaceWithoutItsNeighbours) {
     const Sprite sprite(SpriteOf({"BBBB", "BRGB", "BBBB"})->GetTexture(),
                         {.m_Region{{1, 1}, {3, 2}}, .m_FrameSize{4, 2}, .m_TrimOffset{1, 1}});

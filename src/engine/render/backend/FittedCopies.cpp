@@ -3,10 +3,13 @@
 #include <bit>
 #include <functional>
 
+#include "engine/render/Screen.h"
+
 namespace ebrin {
 namespace {
 
-/// 4 MiB: the village's sprites and interface take a fraction of it.
+/// 4 MiB, or what covers the screen where that is more: the village's sprites and interface take a fraction of it, and
+/// a backdrop that covers the screen is drawn from one copy.
 constexpr std::size_t kMostPixels = std::size_t(1) << 20;
 /// Keeps what blinks, or stands still for a moment, from being made anew.
 constexpr int kFramesKept = 60;
@@ -15,55 +18,97 @@ std::size_t PixelsOf(Vec2i size) {
     return static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
 }
 
-/// The source's copy is made by the renderer's own stretching and tinting, without blending.
-SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& key) {
-    SdlPointer<SDL_Texture> copy(
-        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.m_Size.x, key.m_Size.y));
+SdlPointer<SDL_Texture> MakeTarget(SDL_Renderer& renderer, int width, int height) {
+    SdlPointer<SDL_Texture> target(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target || SDL_SetRenderTarget(&renderer, target.get()) != 0) return nullptr;
+    return target;
+}
+
+/// Copies `source` to the renderer's target as it is, without blending.
+bool CopyOver(SDL_Renderer& renderer, SDL_Texture* source, const SDL_Rect& area, Pixel tint) {
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(source, tint.a);
+    const bool isCopied = SDL_RenderCopy(&renderer, source, &area, nullptr) == 0;
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, SDL_ALPHA_OPAQUE);
+    return isCopied;
+}
+
+/// The source's copy is made by the renderer's own stretching and tinting, at the whole size so that it is sampled
+/// as the source would be, and then cut to its part.
+SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& key, std::uint8_t alpha) {
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
     SDL_Rect clip{};
     SDL_RenderGetClipRect(&renderer, &clip);
     const bool isClipped = SDL_RenderIsClipEnabled(&renderer) == SDL_TRUE;
-    if (!copy || SDL_SetRenderTarget(&renderer, copy.get()) != 0) return nullptr;
-    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
-    SDL_Texture* const source = key.m_Source;
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(source, key.m_Tint.r, key.m_Tint.g, key.m_Tint.b);
-    SDL_SetTextureAlphaMod(source, key.m_Tint.a);
-    const bool isCopied = SDL_RenderCopy(&renderer, source, &key.m_Area, nullptr) == 0;
-    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(source, 255, 255, 255);
-    SDL_SetTextureAlphaMod(source, SDL_ALPHA_OPAQUE);
+    SdlPointer<SDL_Texture> whole = MakeTarget(renderer, key.m_Size.x, key.m_Size.y);
+    const Pixel tint{key.m_Tint.r, key.m_Tint.g, key.m_Tint.b, alpha};
+    bool isCopied = whole && CopyOver(renderer, key.m_Source, key.m_Area, tint);
+    const SDL_Rect all{0, 0, key.m_Size.x, key.m_Size.y};
+    if (isCopied && !SDL_RectEquals(&key.m_Part, &all)) {
+        SdlPointer<SDL_Texture> part = MakeTarget(renderer, key.m_Part.w, key.m_Part.h);
+        isCopied = part && CopyOver(renderer, whole.get(), key.m_Part, {255, 255, 255, 255});
+        whole = std::move(part);
+    }
     SDL_SetRenderTarget(&renderer, target);
     if (isClipped) SDL_RenderSetClipRect(&renderer, &clip);
-    return isCopied ? std::move(copy) : nullptr;
+    if (!isCopied) return nullptr;
+    SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_BLEND);
+    return whole;
 }
 
 }  // namespace
 
 bool FittedCopies::Key::operator==(const Key& other) const {
     return m_Source == other.m_Source && SDL_RectEquals(&m_Area, &other.m_Area) && m_Size == other.m_Size &&
-           m_Tint == other.m_Tint;
+           m_Tint == other.m_Tint && SDL_RectEquals(&m_Part, &other.m_Part);
 }
 
 std::size_t FittedCopies::Hash::operator()(const Key& key) const {
     std::size_t hash = std::hash<const void*>()(key.m_Source);
     for (const int part : {key.m_Area.x, key.m_Area.y, key.m_Area.w, key.m_Area.h, key.m_Size.x, key.m_Size.y,
-                           static_cast<int>(std::bit_cast<std::uint32_t>(key.m_Tint))}) {
+                           static_cast<int>(std::bit_cast<std::uint32_t>(key.m_Tint)), key.m_Part.x, key.m_Part.y,
+                           key.m_Part.w, key.m_Part.h}) {
         hash = hash * 31 + static_cast<std::size_t>(part);
     }
     return hash;
 }
 
-SDL_Texture* FittedCopies::Get(SDL_Renderer& renderer, const Key& key, bool isKept) {
+FittedCopies::Fitted FittedCopies::Get(SDL_Renderer& renderer, const Key& key, std::uint8_t alpha,
+                                       const OpacityMask& opacity, bool isKept) {
     const auto [entry, isNew] = m_Copies.try_emplace(key);
     Copy& copy = entry->second;
     copy.m_FramesUnused = 0;
-    // What fades or grows is drawn differently each frame, and is better drawn directly.
-    if ((isNew && !isKept) || copy.m_Texture) return copy.m_Texture.get();
-    if (m_Pixels + PixelsOf(key.m_Size) > kMostPixels) return nullptr;
-    copy.m_Texture = Make(renderer, key);
-    if (copy.m_Texture) m_Pixels += PixelsOf(key.m_Size);
-    return copy.m_Texture.get();
+    // What grows is drawn differently each frame, and is better drawn directly.
+    if (isNew && !isKept) return {};
+    // A copy holds the alpha that it is first made with, which the renderer blends quickest, and leaves it to the
+    // drawing once that changes, so that what fades is drawn from one copy.
+    if (copy.m_Texture && (copy.m_Fades || copy.m_Alpha == alpha)) return DrawnFrom(copy, alpha);
+    const bool fades = copy.m_Texture != nullptr;
+    const std::size_t pixels = PixelsOf({key.m_Part.w, key.m_Part.h});
+    if (!fades && m_Pixels + pixels > std::max(kMostPixels, PixelsOf(Screen::Size()))) return {};
+    SdlPointer<SDL_Texture> made = Make(renderer, key, fades ? SDL_ALPHA_OPAQUE : alpha);
+    if (!made) return {};
+    if (!fades) m_Pixels += pixels;
+    copy.m_Texture = std::move(made);
+    copy.m_Fades = fades;
+    copy.m_Alpha = fades ? SDL_ALPHA_OPAQUE : alpha;
+    copy.m_IsOpaque =
+        copy.m_Alpha == SDL_ALPHA_OPAQUE && opacity.IsOpaque(key.m_Area.x, key.m_Area.y, key.m_Area.w, key.m_Area.h);
+    return DrawnFrom(copy, alpha);
+}
+
+FittedCopies::Fitted FittedCopies::DrawnFrom(const Copy& copy, std::uint8_t alpha) {
+    if (!copy.m_Fades) return {copy.m_Texture.get(), SDL_ALPHA_OPAQUE, copy.m_IsOpaque};
+    return {copy.m_Texture.get(), alpha, copy.m_IsOpaque && alpha == SDL_ALPHA_OPAQUE};
+}
+
+bool FittedCopies::IsMade(const Key& key) const {
+    const auto entry = m_Copies.find(key);
+    return entry != m_Copies.end() && entry->second.m_Texture;
 }
 
 void FittedCopies::DropUnused() {
@@ -72,7 +117,8 @@ void FittedCopies::DropUnused() {
             ++entry;
             continue;
         }
-        if (entry->second.m_Texture) m_Pixels -= PixelsOf(entry->first.m_Size);
+        const SDL_Rect& part = entry->first.m_Part;
+        if (entry->second.m_Texture) m_Pixels -= PixelsOf({part.w, part.h});
         entry = m_Copies.erase(entry);
     }
 }

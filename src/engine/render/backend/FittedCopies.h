@@ -5,27 +5,44 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/backend/OpacityMask.h"
 #include "engine/render/backend/SdlPointer.h"
 
 namespace ebrin {
 
 /// Parts of a texture's copies made at the size and in the tint that they are drawn with. The software renderer
-/// blends a stretched or tinted picture many times slower than one that it takes as it is.
+/// blends a stretched or tinted picture many times slower than one that it takes as it is. A copy also gives the same
+/// pixels wherever a clip cuts it, which a stretched picture does not.
 class FittedCopies {
 public:
     struct Key {
         SDL_Texture* m_Source = nullptr;
         SDL_Rect m_Area{};
         Vec2i m_Size;
+        /// Its alpha is left out: Get is given it.
         Pixel m_Tint;
+        /// What is kept of the picture made at m_Size: the part that the screen shows.
+        SDL_Rect m_Part{};
 
         bool operator==(const Key& other) const;
     };
 
+    struct Fitted {
+        SDL_Texture* m_Texture = nullptr;
+        /// To draw the copy with.
+        std::uint8_t m_Alpha = SDL_ALPHA_OPAQUE;
+        /// Then it is the same unblended, and quicker.
+        bool m_IsOpaque = false;
+    };
+
     /// Made the second time that it is asked for before it is dropped, or the first for a picture that is drawn once
     /// and kept, through `renderer`, whose target and clip it sets back. Null before, when the renderer refuses, or
-    /// when so many pixels are kept already: then the picture is drawn directly.
-    SDL_Texture* Get(SDL_Renderer& renderer, const Key& key, bool isKept = false);
+    /// when so many pixels are kept already: then the picture is drawn directly. `opacity` is the source's.
+    Fitted Get(SDL_Renderer& renderer, const Key& key, std::uint8_t alpha, const OpacityMask& opacity,
+               bool isKept = false);
+
+    /// Whether Get gives the copy without making it.
+    bool IsMade(const Key& key) const;
 
     /// Call once a frame: forgets what has not been drawn for a while.
     void DropUnused();
@@ -41,8 +58,14 @@ private:
     struct Copy {
         /// Null while it has been asked for once only.
         SdlPointer<SDL_Texture> m_Texture;
+        /// What it holds, unless it fades.
+        std::uint8_t m_Alpha = SDL_ALPHA_OPAQUE;
+        bool m_Fades = false;
+        bool m_IsOpaque = false;
         int m_FramesUnused = 0;
     };
+
+    static Fitted DrawnFrom(const Copy& copy, std::uint8_t alpha);
 
     std::unordered_map<Key, Copy, Hash> m_Copies;
     std::size_t m_Pixels = 0;

@@ -1,8 +1,12 @@
 #include "engine/render/backend/GraphicsDevice.h"
 
+#include <numbers>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Memory.h"
+#include "engine/render/PictureChanges.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenAreas.h"
 #include "engine/render/Texture.h"
 
 namespace ebrin {
@@ -37,6 +41,9 @@ SDL_Vertex ToSdlVertex(Vec2 position, Vec2 source, Pixel color, float height, Ve
 
 constexpr Pixel kUntinted{255, 255, 255, 255};
 
+/// Past this share of the screen, drawing a part saves too little to be worth it.
+constexpr float kLargestPart = 0.5f;
+
 bool IsWithin(const Rect& inner, const Rect& outer) {
     return glm::all(glm::greaterThanEqual(inner.m_Min, outer.m_Min)) &&
            glm::all(glm::lessThanEqual(inner.m_Max, outer.m_Max));
@@ -53,6 +60,40 @@ bool StartsCoveringTheScreen(const DrawList& list) {
 
 bool IsBlack(Pixel color) {
     return color.r == 0 && color.g == 0 && color.b == 0;
+}
+
+bool IsMirrored(const DrawList::Quad& quad) {
+    return quad.m_Source.m_Min.x > quad.m_Source.m_Max.x || quad.m_Source.m_Min.y > quad.m_Source.m_Max.y;
+}
+
+bool IsStretched(const SDL_Rect& from, const SDL_Rect& to) {
+    return from.w != to.w || from.h != to.h;
+}
+
+/// A copy that is neither stretched nor mirrored gives the same pixels wherever a clip cuts it; the renderer
+/// samples others afresh from the part of the source that the clip leaves.
+bool IsCopiedAsItIs(const DrawList::Quad& quad) {
+    return !IsMirrored(quad) && !IsStretched(ToSdlRect(WholePixelsOf(quad.m_Source), 0), ToSdlRect(quad.m_Target, 0));
+}
+
+/// Whether a software copy is drawn from a copy fitted to it, once there is one: `clip` is the list's, within
+/// `bounds`, what is drawn on.
+bool IsFitting(const DrawList::Quad& quad, const Rect& clip, const Rect& bounds, Pixel tint) {
+    if (IsMirrored(quad)) return false;
+    if (IsCopiedAsItIs(quad)) return tint != kUntinted;
+    return clip == bounds || IsWithin(quad.m_Target, clip);
+}
+
+/// A fitted copy keeps only the part of the quad that what is drawn on shows, `size` large.
+FittedCopies::Key FittingOf(SDL_Texture* texture, const SDL_Rect& area, const SDL_Rect& to, Pixel tint, Vec2 size) {
+    const SDL_Rect bounds{0, 0, TruncateToInt(size.x), TruncateToInt(size.y)};
+    SDL_Rect shown{};
+    SDL_IntersectRect(&to, &bounds, &shown);
+    return {texture,
+            area,
+            {to.w, to.h},
+            {tint.r, tint.g, tint.b, SDL_ALPHA_OPAQUE},
+            {shown.x - to.x, shown.y - to.y, shown.w, shown.h}};
 }
 
 /// Sets the bits of `color` in every pixel after keeping those of `kept`.
@@ -78,16 +119,7 @@ GraphicsDevice::GraphicsDevice(SDL_Renderer& renderer) : m_Renderer(&renderer) {
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {
-    bool droppedAny = false;
-    for (auto entry = m_Uploads.begin(); entry != m_Uploads.end();) {
-        Upload& upload = entry->second;
-        const bool isDropped = upload.m_Owner.expired() || ++upload.m_FramesUndrawn > kFramesUploadKept;
-        droppedAny |= isDropped;
-        entry = isDropped ? m_Uploads.erase(entry) : std::next(entry);
-    }
-    // An atlas page is a little under the size that goes back to the system by itself once freed.
-    if (droppedAny) Memory::ReturnFreed();
-    for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
+    ForgetUnused();
     DrawOn(Screen::Bounds());
     const std::size_t firstShown = m_IsSoftware ? UpdateKept(list) : 0;
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
@@ -113,26 +145,120 @@ void GraphicsDevice::Draw(const DrawList& list) {
     SDL_RenderSetClipRect(m_Renderer, nullptr);
 }
 
+bool GraphicsDevice::DrawPart(const DrawList& list, Rect area) {
+    if (!m_IsSoftware || !list.KeptParts().empty()) return false;
+    // What the list shows outside the part stays on the screen, and its textures are still drawn.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (const auto entry = m_Uploads.find(batch.m_Texture); entry != m_Uploads.end())
+            entry->second.m_FramesUndrawn = 0;
+    }
+    ForgetUnused();
+    area = CutExactly(list, area.Intersection(Screen::Bounds()));
+    if (AreaOf(area) > AreaOf(Screen::Bounds()) * kLargestPart) return false;
+    DrawOn(Screen::Bounds());
+    if (!StartsCoveringTheScreen(list)) {
+        const SDL_Rect cleared = ToSdlRect(area, m_Height);
+        SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderFillRect(m_Renderer, &cleared);
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    m_IsDrawingPart = true;
+    DrawShapes({list.Batches(), list.Quads(), list.Triangles()}, area);
+    m_IsDrawingPart = false;
+    SDL_RenderSetClipRect(m_Renderer, nullptr);
+    return true;
+}
+
+void GraphicsDevice::ForgetUnused() {
+    bool droppedAny = false;
+    for (auto entry = m_Uploads.begin(); entry != m_Uploads.end();) {
+        Upload& upload = entry->second;
+        const bool isDropped = upload.m_Owner.expired() || ++upload.m_FramesUndrawn > kFramesUploadKept;
+        droppedAny |= isDropped;
+        entry = isDropped ? m_Uploads.erase(entry) : std::next(entry);
+    }
+    // An atlas page is a little under the size that goes back to the system by itself once freed.
+    if (droppedAny) Memory::ReturnFreed();
+    for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
+}
+
 void GraphicsDevice::DrawShapes(const Shapes& shapes, const Rect& limit) {
+    using Quads = std::span<const DrawList::Quad>;
+    using Triangles = std::span<const DrawList::Triangle>;
     for (const DrawList::Batch& batch : shapes.m_Batches) {
         const Rect clip = batch.m_Clip.Intersection(limit);
         if (!clip.HasArea()) continue;
+        Quads quads = batch.m_IsTriangles ? Quads() : shapes.m_Quads.subspan(batch.m_First, batch.m_Count);
+        Triangles triangles =
+            batch.m_IsTriangles ? shapes.m_Triangles.subspan(batch.m_First, batch.m_Count) : Triangles();
+        if (m_IsDrawingPart) {
+            KeepWithin(shapes, batch, limit);
+            if (m_PartQuads.empty() && m_PartTriangles.empty()) continue;
+            quads = m_PartQuads;
+            triangles = m_PartTriangles;
+        }
         const Tone tone = batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
         SDL_Texture* texture = batch.m_Texture ? Prepare(*batch.m_Texture, tone) : nullptr;
         if (batch.m_Texture && !texture) continue;
         SetClip(clip);
         const Vec2 textureSize = texture ? Vec2(batch.m_Texture->Size()) : Vec2(1);
         if (batch.m_IsTriangles) {
-            DrawTriangles(shapes.m_Triangles.subspan(batch.m_First, batch.m_Count), texture, textureSize);
+            DrawTriangles(triangles, texture, textureSize);
         } else if (m_IsSoftware && texture) {
-            CopyQuads(shapes.m_Quads.subspan(batch.m_First, batch.m_Count), *batch.m_Texture, texture, clip,
-                      textureSize);
+            // Whether a fitted copy is drawn is the list's clip's to say, not the part's.
+            const Rect listClip = m_IsDrawingPart ? batch.m_Clip.Intersection(m_Bounds) : clip;
+            CopyQuads(quads, *batch.m_Texture, texture, listClip, textureSize);
         } else if (m_IsSoftware) {
-            FillQuads(shapes.m_Quads.subspan(batch.m_First, batch.m_Count));
+            FillQuads(quads);
         } else {
-            DrawQuads(shapes.m_Quads.subspan(batch.m_First, batch.m_Count), texture, textureSize);
+            DrawQuads(quads, texture, textureSize);
         }
     }
+}
+
+void GraphicsDevice::KeepWithin(const Shapes& shapes, const DrawList::Batch& batch, const Rect& area) {
+    m_PartQuads.clear();
+    m_PartTriangles.clear();
+    for (std::uint32_t index = batch.m_First; index < batch.m_First + batch.m_Count; ++index) {
+        if (!CoveredArea(batch, shapes.m_Quads, shapes.m_Triangles, index).Intersection(area).HasArea()) continue;
+        batch.m_IsTriangles ? m_PartTriangles.push_back(shapes.m_Triangles[index])
+                            : m_PartQuads.push_back(shapes.m_Quads[index]);
+    }
+}
+
+Rect GraphicsDevice::CutExactly(const DrawList& list, Rect area) const {
+    const float largest = AreaOf(Screen::Bounds()) * kLargestPart;
+    for (bool isGrown = true; isGrown && AreaOf(area) <= largest;) {
+        isGrown = false;
+        for (const DrawList::Batch& batch : list.Batches()) {
+            if (!batch.m_Clip.Intersection(area).HasArea()) continue;
+            for (std::uint32_t index = batch.m_First; index < batch.m_First + batch.m_Count; ++index) {
+                if (!batch.m_IsTriangles && IsCutExactly(batch, list.Quads()[index])) continue;
+                const Rect covered = CoveredArea(batch, list.Quads(), list.Triangles(), index);
+                if (!covered.Intersection(area).HasArea() || IsWithin(covered, area)) continue;
+                area = Union(area, covered);
+                isGrown = true;
+            }
+        }
+    }
+    return area;
+}
+
+// Triangles, and stretched copies that are not fitted yet, are sampled afresh from what a clip leaves of them.
+bool GraphicsDevice::IsCutExactly(const DrawList::Batch& batch, const DrawList::Quad& quad) const {
+    if (!batch.m_Texture || IsCopiedAsItIs(quad)) return true;
+    const auto entry = m_Uploads.find(batch.m_Texture);
+    if (entry == m_Uploads.end()) return false;
+    const bool isBlack = IsBlack(quad.m_Color);
+    const Tone tone = isBlack ? Tone::Shade : batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
+    SDL_Texture* const texture = entry->second.m_Copies[static_cast<std::size_t>(tone)].get();
+    const Pixel tint = isBlack ? Pixel{255, 255, 255, quad.m_Color.a} : quad.m_Color;
+    const Rect screen = Screen::Bounds();
+    if (!texture || !IsFitting(quad, batch.m_Clip.Intersection(screen), screen, tint)) return false;
+    const SDL_Rect area = ToSdlRect(WholePixelsOf(quad.m_Source), static_cast<float>(batch.m_Texture->Height()));
+    const SDL_Rect to = ToSdlRect(quad.m_Target, screen.m_Max.y);
+    return entry->second.m_Fitted.IsMade(FittingOf(texture, area, to, tint, screen.Size()));
 }
 
 // The ground lies still under all that moves over it: copying it whole is quicker than drawing its tiles. The copy
@@ -262,24 +388,28 @@ SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, Tone tone) {
 // The renderer stretches what a clip cuts into from a part of the source, which a fitted copy would not match.
 void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted,
                                const Rect& clip, Vec2 textureSize) {
-    const bool isClipped = clip != m_Bounds;
     Upload& upload = m_Uploads.at(&source);
     SDL_Texture* const picture = upload.m_Copies[static_cast<std::size_t>(Tone::Picture)].get();
     SDL_Texture* black = nullptr;
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
-    for (const auto& [target, from, color] : quads) {
+    for (const DrawList::Quad& quad : quads) {
+        const auto& [target, from, color] = quad;
         if (IsBlack(color) && !black) black = Prepare(source, Tone::Shade);
         SDL_Texture* const texture = IsBlack(color) && black ? black : tinted;
         const Pixel tint = texture == black ? Pixel{255, 255, 255, color.a} : color;
-        const bool isMirrored = from.m_Min.x > from.m_Max.x || from.m_Min.y > from.m_Max.y;
+        const bool isMirrored = IsMirrored(quad);
         const SDL_Rect to = ToSdlRect(target, m_Height);
         const SDL_Rect area = ToSdlRect(WholePixelsOf(from), textureSize.y);
-        const bool isStretched = area.w != to.w || area.h != to.h;
-        const bool isFitting = isStretched ? !isClipped || IsWithin(target, clip) : tint != kUntinted;
-        if (!isMirrored && isFitting) {
-            if (SDL_Texture* fitted =
-                    upload.m_Fitted.Get(*m_Renderer, {texture, area, {to.w, to.h}, tint}, m_IsKeeping)) {
-                SDL_RenderCopy(m_Renderer, fitted, nullptr, &to);
+        const bool isStretched = IsStretched(area, to);
+        if (IsFitting(quad, clip, m_Bounds, tint)) {
+            const FittedCopies::Key key = FittingOf(texture, area, to, tint, m_Bounds.Size());
+            const auto [fitted, alpha, isOpaque] =
+                upload.m_Fitted.Get(*m_Renderer, key, tint.a, upload.m_Opacity, m_IsKeeping);
+            if (fitted) {
+                SDL_SetTextureBlendMode(fitted, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureAlphaMod(fitted, alpha);
+                const SDL_Rect shown{to.x + key.m_Part.x, to.y + key.m_Part.y, key.m_Part.w, key.m_Part.h};
+                SDL_RenderCopy(m_Renderer, fitted, nullptr, &shown);
                 continue;
             }
         }
@@ -331,20 +461,63 @@ void GraphicsDevice::DrawQuads(std::span<const DrawList::Quad> quads, SDL_Textur
 void GraphicsDevice::DrawTriangles(std::span<const DrawList::Triangle> triangles, SDL_Texture* texture,
                                    Vec2 textureSize) {
     m_Vertices.clear();
-    for (const DrawList::Triangle& triangle : triangles) {
-        for (const auto& [position, source, color] : triangle) {
+    for (std::size_t at = 0; at < triangles.size(); ++at) {
+        if (m_IsSoftware && texture && at + 1 < triangles.size() &&
+            CopyTurned(triangles[at], triangles[at + 1], texture, textureSize)) {
+            ++at;
+            continue;
+        }
+        for (const auto& [position, source, color] : triangles[at]) {
             // SDL refuses the whole call over one corner that rounding has put outside the texture.
             const Vec2 inside = glm::clamp(source, {}, textureSize);
             // The software renderer would cut the fractions off.
             m_Vertices.push_back(
                 ToSdlVertex(m_IsSoftware ? SnapToPixel(position) : position, inside, color, m_Height, textureSize));
         }
+        // Given two triangles that make an upright rectangle, the software renderer forgets that its picture is
+        // turned: it is given one at a time.
+        if (m_IsSoftware) {
+            SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+            m_Vertices.clear();
+        }
     }
-    // Given two triangles that make an upright rectangle, the software renderer forgets that its picture is turned.
-    const std::size_t perCall = m_IsSoftware ? 3 : m_Vertices.size();
-    for (std::size_t first = 0; first < m_Vertices.size(); first += perCall) {
-        SDL_RenderGeometry(m_Renderer, texture, &m_Vertices[first], static_cast<int>(perCall), nullptr, 0);
+    if (!m_Vertices.empty())
+        SDL_RenderGeometry(m_Renderer, texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()), nullptr, 0);
+}
+
+// The software renderer fills a triangle pixel by pixel, several times slower than it turns a copy of a picture.
+bool GraphicsDevice::CopyTurned(const DrawList::Triangle& one, const DrawList::Triangle& other, SDL_Texture* texture,
+                                Vec2 textureSize) {
+    const auto& [low, right, high] = one;
+    const DrawList::Vertex& left = other[2];
+    if (other[0] != low || other[1] != high || right.m_Color != low.m_Color || left.m_Color != low.m_Color ||
+        high.m_Color != low.m_Color) {
+        return false;
     }
+    const bool isUprightSource = right.m_Source.y == low.m_Source.y && left.m_Source.x == low.m_Source.x &&
+                                 high.m_Source == Vec2(right.m_Source.x, left.m_Source.y) &&
+                                 right.m_Source.x > low.m_Source.x && left.m_Source.y > low.m_Source.y;
+    const Vec2 along = right.m_Position - low.m_Position;
+    const Vec2 up = left.m_Position - low.m_Position;
+    constexpr float kSlack = 0.01f;
+    const bool isRectangle = glm::all(glm::lessThan(glm::abs(high.m_Position - right.m_Position - up), Vec2(kSlack))) &&
+                             std::abs(glm::dot(along, up)) < kSlack * glm::length(along) * glm::length(up) &&
+                             along.x * up.y - along.y * up.x > 0;
+    if (!isUprightSource || !isRectangle) return false;
+
+    const Vec2 size(glm::length(along), glm::length(up));
+    const Vec2 center = (low.m_Position + high.m_Position) * 0.5f;
+    const SDL_FRect to{center.x - size.x / 2, m_Height - center.y - size.y / 2, size.x, size.y};
+    const SDL_Rect from = ToSdlRect(WholePixelsOf({low.m_Source, high.m_Source}), textureSize.y);
+    // Clockwise on the screen, which counts y downwards.
+    const double degrees = -std::atan2(along.y, along.x) * 180 / std::numbers::pi;
+    const Pixel tint = low.m_Color;
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_RenderCopyExF(m_Renderer, texture, &from, &to, degrees, nullptr, SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, SDL_ALPHA_OPAQUE);
+    return true;
 }
 
 }  // namespace ebrin

@@ -25,6 +25,11 @@ public:
     /// Clears to black first, unless the list begins by covering the screen.
     void Draw(const DrawList& list);
 
+    /// Draws only `area` of the list (whole screen pixels), over the picture that the renderer holds, which must be
+    /// one that differs from the list's only there. Only the software renderer keeps its picture from frame to frame.
+    /// False, having drawn nothing, where that would not be much quicker than Draw or not give the same pixels.
+    bool DrawPart(const DrawList& list, Rect area);
+
     /// What Draw has drawn. Call it before the picture is presented.
     Bitmap ReadPixels() const;
 
@@ -56,8 +61,16 @@ private:
         SdlPointer<SDL_Texture> m_Copy;
     };
 
+    /// Once a frame: lets go of the copies of textures that are gone or long undrawn, and of fitted copies not drawn
+    /// for a while.
+    void ForgetUnused();
     /// Only what lies in `limit` is drawn.
     void DrawShapes(const Shapes& shapes, const Rect& limit);
+    /// Fills m_PartQuads or m_PartTriangles with the batch's shapes that reach into `area`.
+    void KeepWithin(const Shapes& shapes, const DrawList::Batch& batch, const Rect& area);
+    /// Grows `area` over every shape that would not be drawn the same when cut by its edge.
+    Rect CutExactly(const DrawList& list, Rect area) const;
+    bool IsCutExactly(const DrawList::Batch& batch, const DrawList::Quad& quad) const;
     /// Brings every kept picture up to date, and gives the first batch that shows: that of the last kept picture whose
     /// copy fills the screen, or 0.
     std::size_t UpdateKept(const DrawList& list);
@@ -74,6 +87,10 @@ private:
                    Vec2 textureSize);
     void FillQuads(std::span<const DrawList::Quad> quads);
     void DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize);
+    /// Draws two triangles that make a turned rectangle of an upright part of the texture as one turned copy. False,
+    /// having drawn nothing, for any others.
+    bool CopyTurned(const DrawList::Triangle& one, const DrawList::Triangle& other, SDL_Texture* texture,
+                    Vec2 textureSize);
     void DrawTriangles(std::span<const DrawList::Triangle> triangles, SDL_Texture* texture, Vec2 textureSize);
 
     SDL_Renderer* m_Renderer;
@@ -86,10 +103,15 @@ private:
     Rect m_Clip;
     /// While a kept picture is drawn.
     bool m_IsKeeping = false;
+    /// While only a part of the screen is drawn.
+    bool m_IsDrawingPart = false;
     std::unordered_map<const Texture*, Upload> m_Uploads;
     /// For the software renderer, in the order of the list's kept pictures.
     std::vector<Kept> m_Kept;
     std::vector<SDL_Vertex> m_Vertices;
+    /// What lies in the part being drawn.
+    std::vector<DrawList::Quad> m_PartQuads;
+    std::vector<DrawList::Triangle> m_PartTriangles;
 };
 
 }  // namespace ebrin

@@ -1,0 +1,193 @@
+#include <functional>
+#include <numbers>
+#include <optional>
+
+#include <gmock/gmock.h>
+
+#include "engine/render/PictureChanges.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/render/backend/GraphicsDevice.h"
+#include "engine/render/backend/SdlPointer.h"
+
+namespace ebrin {
+namespace {
+
+constexpr Vec2i kPartScreen{24, 16};
+
+/// A device drawing into memory, as the software renderer of a window does.
+struct Memory {
+    Memory()
+        : m_Surface(
+              SDL_CreateRGBSurfaceWithFormat(0, kPartScreen.x, kPartScreen.y, 32, GraphicsDevice::kOffScreenFormat)),
+          m_Renderer(SDL_CreateSoftwareRenderer(m_Surface.get())) {
+        m_Device.emplace(*m_Renderer);
+    }
+
+    SdlPointer<SDL_Surface> m_Surface;
+    SdlPointer<SDL_Renderer> m_Renderer;
+    std::optional<GraphicsDevice> m_Device;
+};
+
+/// No two pixels alike, so that a copy sampled from the wrong place shows.
+AssetRef<Texture> Gradient(Vec2i size, TextureFilter filter) {
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            bitmap.At(x, y) = {static_cast<std::uint8_t>(255 * x / size.x), static_cast<std::uint8_t>(255 * y / size.y),
+                               static_cast<std::uint8_t>(40 + 9 * (x + y)), 255};
+        }
+    }
+    return Texture::FromBitmap(std::move(bitmap), filter);
+}
+
+std::vector<std::uint64_t> RevisionsOf(const DrawList& list) {
+    std::vector<std::uint64_t> revisions;
+    for (const DrawList::Batch& batch : list.Batches())
+        revisions.push_back(batch.m_Texture ? batch.m_Texture->Revision() : 0);
+    return revisions;
+}
+
+int DifferingPixels(const Bitmap& one, const Bitmap& other) {
+    int count = 0;
+    for (std::size_t at = 0; at < one.Pixels().size(); ++at) count += one.Pixels()[at] != other.Pixels()[at];
+    return count;
+}
+
+Brush TurnedBy(float turns, Vec2 around, Color color = Color::White()) {
+    const float angle = turns * 2 * std::numbers::pi_v<float>;
+    const Vec2 right(std::cos(angle), std::sin(angle));
+    return {color, {right, {-right.y, right.x}, around}};
+}
+
+/// Like the login window: a backdrop stretched past the screen, alpha over it, and small things stretched, cut or
+/// turned about it.
+struct Scene {
+    DrawList Picture() const {
+        DrawList list;
+        list.AddTexture(*m_Backdrop, {{0, 0}, {10, 7}}, {{-4, -3}, {29, 19}}, {});
+        list.AddRect(m_Place, {m_Color});
+        if (m_HasLeaver) list.AddRect({{2, 12}, {4, 14}}, {{0, 0, 1, 1}});
+        list.AddTexture(*m_Small, {{0, 0}, {3, 3}}, {{14, 2}, {17, 5}}, {});
+        list.AddRect({{5, 3}, {12, 8}}, {{1, 1, 1, 0.4f}});
+        list.AddRect({{7, 5}, {15, 10}}, {{0, 1, 0, 0.5f}});
+        list.AddTexture(*m_Stretched, {{0, 0}, {3, 2}}, {{17, 9}, {24, 14}}, {{1, 1, 1, m_Glow}});
+        list.PushClip({{0, 0}, {20, 16}});
+        list.AddTexture(*m_Stretched, {{0, 0}, {3, 2}}, {{16, 1}, {23, 6}}, {});
+        list.PopClip();
+        list.AddTexture(*m_Small, {{0, 0}, {3, 3}}, {{-2, -2}, {2, 2}}, TurnedBy(m_Turn, {20, 12}));
+        return list;
+    }
+
+    AssetRef<Texture> m_Backdrop = Gradient({10, 7}, TextureFilter::Linear);
+    AssetRef<Texture> m_Small = Gradient({3, 3}, TextureFilter::Nearest);
+    AssetRef<Texture> m_Stretched = Gradient({3, 2}, TextureFilter::Linear);
+    Rect m_Place{{8, 6}, {10, 8}};
+    Color m_Color{1, 0, 0, 1};
+    bool m_HasLeaver = true;
+    float m_Turn = 0.1f;
+    float m_Glow = 1;
+};
+
+// Each change is drawn in part over the picture before it and as a whole frame after the same picture, which must
+// give the same pixels. The picture is shown twice first, as a still window is, so that its fitted copies are made.
+TEST(GraphicsDevice, DrawsAPartWithThePixelsOfAWholeFrame) {
+    Screen::SetSize(kPartScreen);
+    const struct {
+        const char* m_Change;
+        std::function<void(Scene&)> m_Make;
+        bool m_IsDrawnInPart;
+    } changes[] = {
+        {"a quad moved under alpha quads",
+         [](Scene& scene) {
+             scene.m_Place = {{10, 7}, {12, 9}};
+         },
+         true},
+        {"another colour",
+         [](Scene& scene) {
+             scene.m_Color = {0, 0, 1, 0.6f};
+         },
+         true},
+        {"a texture pasted over",
+         [](Scene& scene) {
+             scene.m_Small->Paste(Bitmap({1, 1}), {1, 1});
+         },
+         true},
+        {"a quad leaving", [](Scene& scene) { scene.m_HasLeaver = false; }, true},
+        {"a quad moved across stretched ones",
+         [](Scene& scene) {
+             scene.m_Place = {{15, 3}, {17, 5}};
+         },
+         true},
+        {"a turned quad", [](Scene& scene) { scene.m_Turn = 0.15f; }, true},
+        {"a stretched quad fading", [](Scene& scene) { scene.m_Glow = 0.6f; }, true},
+        {"a move over most of the screen",
+         [](Scene& scene) {
+             scene.m_Place = {{0, 0}, {22, 15}};
+         },
+         false},
+    };
+    for (const auto& [change, make, isDrawnInPart] : changes) {
+        SCOPED_TRACE(change);
+        // Each device has a scene of its own, since a device takes what was pasted over from the texture.
+        Scene scene;
+        Scene wholeScene;
+        Memory part;
+        Memory whole;
+        const DrawList before = scene.Picture();
+        for (int time = 0; time < 2; ++time) {
+            part.m_Device->Draw(before);
+            whole.m_Device->Draw(wholeScene.Picture());
+        }
+        const std::vector<std::uint64_t> beforeRevisions = RevisionsOf(before);
+        make(scene);
+        make(wholeScene);
+        const DrawList after = scene.Picture();
+        const Rect changed = PictureChanges().Find(before, beforeRevisions, after, RevisionsOf(after));
+
+        const bool isDrawn = part.m_Device->DrawPart(after, changed);
+        EXPECT_EQ(isDrawn, isDrawnInPart);
+        if (!isDrawn) part.m_Device->Draw(after);
+        whole.m_Device->Draw(wholeScene.Picture());
+        EXPECT_EQ(DifferingPixels(part.m_Device->ReadPixels(), whole.m_Device->ReadPixels()), 0);
+    }
+}
+
+TEST(PictureChanges, FindsWhereTheNextPictureDiffers) {
+    const auto texture = Gradient({4, 4}, TextureFilter::Nearest);
+    const Rect a{{1, 1}, {3, 3}};
+    const Rect b{{6, 2}, {9, 4}};
+    const auto draw = [&](std::initializer_list<std::pair<Rect, Color>> quads) {
+        DrawList list;
+        for (const auto& [place, color] : quads) list.AddRect(place, {color});
+        list.AddTexture(*texture, {{0, 0}, {4, 4}}, {{12, 0}, {16, 4}}, {});
+        return list;
+    };
+    const Color red{1, 0, 0, 1};
+    const Color blue{0, 0, 1, 1};
+    const struct {
+        const char* m_Change;
+        DrawList m_After;
+        Rect m_Changed;
+    } cases[] = {
+        {"nothing", draw({{a, red}, {b, blue}}), {}},
+        {"a colour", draw({{a, blue}, {b, blue}}), a},
+        {"a move", draw({{{{2, 1}, {4, 3}}, red}, {b, blue}}), {{1, 1}, {4, 3}}},
+        {"a quad gone", draw({{b, blue}}), a},
+        {"two quads swapped", draw({{b, blue}, {a, red}}), {{1, 1}, {9, 4}}},
+        {"a quad added at the end", draw({{a, red}, {b, blue}, {b, red}}), b},
+    };
+    const DrawList before = draw({{a, red}, {b, blue}});
+    for (const auto& [change, after, changed] : cases) {
+        SCOPED_TRACE(change);
+        EXPECT_EQ(PictureChanges().Find(before, RevisionsOf(before), after, RevisionsOf(after)), changed);
+    }
+
+    SCOPED_TRACE("a texture pasted over");
+    const std::vector<std::uint64_t> revisions = RevisionsOf(before);
+    texture->Paste(Bitmap({1, 1}), {0, 0});
+    EXPECT_EQ(PictureChanges().Find(before, revisions, before, RevisionsOf(before)), (Rect{{12, 0}, {16, 4}}));
+}
+
+}  // namespace
+}  // namespace ebrin
