@@ -19,6 +19,7 @@ public:
     /// As many as it has slots for.
     void ShowUILootReward(std::span<const Item> items);
     void Hide() { m_Panel->SetActive(false); }
+    bool IsShown() const { return m_Panel->IsActive(); }
 
     void OnCreate() override;
 

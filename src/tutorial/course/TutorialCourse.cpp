@@ -3,6 +3,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
 #include "foundation/text/Language.h"
+#include "hud/loot/UILootReward.h"
 #include "hud/menu/UISideMenu.h"
 #include "hud/registry/UIUtils.h"
 #include "tutorial/help/UIFaq.h"
@@ -32,6 +33,10 @@ void TutorialCourse::ShowSpotlight(const std::vector<std::int32_t>& parts, std::
 bool TutorialCourse::HasAllWeapons(const Player& player) {
     return player.HasCastWeapon(eWeaponType::Sword) && player.HasCastWeapon(eWeaponType::Orb) &&
            player.HasCastWeapon(eWeaponType::Bow);
+}
+
+bool TutorialCourse::IsRewardShown() {
+    return UIUtils::m_UILootReward && UIUtils::m_UILootReward->IsShown();
 }
 
 void TutorialCourse::ShowArrowsOf(const SceneObject& object, bool shown) {

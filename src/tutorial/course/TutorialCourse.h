@@ -43,6 +43,8 @@ protected:
     }
 
     static bool HasAllWeapons(const Player& player);
+    /// A quest's reward is still waiting for the player's OK: the next lesson must not cover it.
+    static bool IsRewardShown();
     static void ShowArrowsOf(const SceneObject& object, bool shown);
     static void ShowTeleporterArrows(bool shown);
     static void RefreshSideMenu();

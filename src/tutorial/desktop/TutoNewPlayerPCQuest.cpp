@@ -86,7 +86,7 @@ void TutoNewPlayerPC::Step26() {
 }
 
 Routine TutoNewPlayerPC::Step26Checking() {
-    while (HasQuest()) co_await Seconds{kQuestPeriod};
+    while (HasQuest() || IsRewardShown()) co_await Seconds{kQuestPeriod};
     Step27();
 }
 

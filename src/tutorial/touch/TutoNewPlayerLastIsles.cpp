@@ -96,7 +96,7 @@ void TutoNewPlayer::Step26() {
 }
 
 Routine TutoNewPlayer::Step26Checking() {
-    while (HasQuests(m_Player.Get())) co_await Seconds{kSlowCheck};
+    while (HasQuests(m_Player.Get()) || IsRewardShown()) co_await Seconds{kSlowCheck};
     Step27();
 }
 
