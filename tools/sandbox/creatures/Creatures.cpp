@@ -48,7 +48,6 @@ Monster& Creatures::Fill(Home& home) {
         if (newborn.m_SpellsTemplates.empty() && !IsFriendly(home.m_Species)) m_Casting.Teach(newborn, kBite);
     });
     home.m_Dweller = &monster;
-    for (const Birth& reaction : m_Births) reaction(monster);
     return monster;
 }
 

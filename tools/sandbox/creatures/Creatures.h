@@ -23,7 +23,6 @@ class MapServer;
 /// templates hold the rules: temper, spells, how far they stray and how long they stay dead.
 class Creatures : public Topic {
 public:
-    using Birth = std::function<void(Monster&)>;
     using Slaying = std::function<void(Monster& victim, Player& killer)>;
 
     explicit Creatures(Sandbox& sandbox);
@@ -43,7 +42,6 @@ public:
     /// None for what is no monster.
     static std::optional<Species> SpeciesOf(const Entity& entity);
 
-    void OnSpawned(Birth reaction) { m_Births.push_back(std::move(reaction)); }
     /// The killer has its experience by then, and is the corpse's looter.
     void OnSlain(Slaying reaction) { m_Slayings.push_back(std::move(reaction)); }
 
@@ -67,7 +65,6 @@ private:
     Instinct& m_Instinct;
     /// A list, because a reaction may spawn more while they are gone through.
     std::list<Home> m_Homes;
-    std::vector<Birth> m_Births;
     std::vector<Slaying> m_Slayings;
     double m_NextThought = 0;
 };
