@@ -16,6 +16,7 @@
 #include "foundation/scenes/InterfaceLoader.h"
 #include "foundation/scenes/SceneManagerLoader.h"
 #include "foundation/text/GossipText.h"
+#include "foundation/text/Language.h"
 
 namespace ebrin {
 namespace {
@@ -28,7 +29,7 @@ constexpr float kMostOfAStepInFlight = 0.99f;
 
 /// The catalogue of texts has not arrived yet.
 const char* LoadingText() {
-    switch (static_cast<Local>(Preferences::GetInt("Language", ToUnderlying(Local::EN)))) {
+    switch (static_cast<Local>(Preferences::GetInt(Utils::kLanguagePreference, ToUnderlying(Local::EN)))) {
         case Local::FR: return "Chargement des assets";
         case Local::ES: return "Loading assets ES";
         case Local::PT: return "Loading assets PT";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "foundation/text/GossipText.h"
 
 namespace ebrin::Utils {
@@ -8,5 +10,8 @@ namespace ebrin::Utils {
 extern const Local& m_LanguageClient;
 
 void SetLanguage(Local language);
+
+/// The local preference that keeps the player's choice of it.
+constexpr std::string_view kLanguagePreference = "Language";
 
 }  // namespace ebrin::Utils

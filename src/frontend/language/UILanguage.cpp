@@ -11,7 +11,6 @@
 namespace ebrin {
 namespace {
 
-constexpr std::string_view kLanguagePreference = "Language";
 constexpr int kLanguageCount = ToUnderlying(Local::PT) + 1;
 
 }  // namespace
@@ -20,7 +19,7 @@ REGISTER_COMPONENT(UIFocusLang);
 REGISTER_COMPONENT(UILanguage);
 
 Local UILanguage::PreferredLanguage() {
-    const int stored = Preferences::GetInt(kLanguagePreference, ToUnderlying(Local::EN));
+    const int stored = Preferences::GetInt(Utils::kLanguagePreference, ToUnderlying(Local::EN));
     return stored >= 0 && stored < kLanguageCount ? static_cast<Local>(stored) : Local::EN;
 }
 
@@ -40,7 +39,7 @@ void UILanguage::ShowOptions() {
 }
 
 void UILanguage::ChangeLanguage(Local language) {
-    Preferences::SetInt(kLanguagePreference, ToUnderlying(language));
+    Preferences::SetInt(Utils::kLanguagePreference, ToUnderlying(language));
     Utils::SetLanguage(language);
     ShowClientLanguage();
     if (const Ref<Player> player = Utils::ClientLocalPlayer())
