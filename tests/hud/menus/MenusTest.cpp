@@ -98,7 +98,8 @@ TEST_F(MenusTest, TheTopRightGroupKeepsClearOfTheTargetFrameAndOfTheWindowsAtThe
     }
 }
 
-TEST_F(MenusTest, TheDungeonCountersAndTheArenaQueueStepClearOfTheTopWhenASideWindowIsOpen) {
+// A player may queue for the arena from inside the vault.
+TEST_F(MenusTest, TheDungeonCountersAndTheArenaQueueKeepClearOfEachOtherAndOfTheTopOfTheScreen) {
     UISideBar& bar = *UIUtils::m_Menu->m_SideBar;
     const auto at = [](std::string_view name, std::string_view part = {}) {
         const Ref<SceneObject> holder = Named(name);
@@ -108,15 +109,17 @@ TEST_F(MenusTest, TheDungeonCountersAndTheArenaQueueStepClearOfTheTopWhenASideWi
         {"DungeonCounters", "panel"}, {"DungeonRun", "counters"}, {"ArenaQueue", "panel"}};
     for (const auto& [name, part] : shown) Named(name)->FindDescendant(part)->SetActive(true);
     Named("PartyButton")->SetActive(true);
+    Named("QuestTracker")->FindDescendant("panel")->SetActive(true);
 
-    for (const std::string_view window : {"SideMenu", "Loot", "Dialogue", "PlayerMenu"}) {
-        const Ref<SceneObject> held = Named(window)->FindDescendant("frame");
-        bar.ShowSideBar(held);
+    for (const std::string_view window : {"", "SideMenu", "Loot", "Dialogue", "PlayerMenu"}) {
+        const Ref<SceneObject> held = window.empty() ? nullptr : Named(window)->FindDescendant("frame");
+        if (held) bar.ShowSideBar(held);
         UiRect::Of(UIUtils::m_UIGUICamera->Object()).RebuildLayout();
         const Rect playScreen = UiRect::Of(UIUtils::m_UIGUICamera->Object()).WorldRect();
         const Rect target{at("TargetFrame").m_Min, at("TargetFrame", "dock_beside").m_Max};
-        const Rect others[] = {target,        at("PartyButton"), at("PlayerFrame"), at("Party"),
-                               at("Minimap"), at("Status"),      at("HelpButton"),  at("MenuOpener")};
+        const Rect others[] = {target,           at("PartyButton"), at("PlayerFrame"),
+                               at("Party"),      at("Minimap"),     at("Status"),
+                               at("HelpButton"), at("MenuOpener"),  at("QuestTracker", "panel")};
         for (std::size_t i = 0; i < std::size(shown); ++i) {
             const Rect panel = at(shown[i].first, shown[i].second);
             EXPECT_EQ(panel.Intersection(playScreen), panel) << shown[i].first << " with " << window;
@@ -127,7 +130,7 @@ TEST_F(MenusTest, TheDungeonCountersAndTheArenaQueueStepClearOfTheTopWhenASideWi
                     << shown[i].first << " with " << window;
             }
         }
-        bar.HideSideBarDirect(held);
+        if (held) bar.HideSideBarDirect(held);
     }
 }
 
