@@ -195,6 +195,8 @@ TEST(Packer, NamesTheFileAndTheLineOfAMistake) {
         {"_desktop/icons.svg", "<svg viewBox='0 0 8 8'>\n<symbol id='a'/></svg>",
          "icons.svg:2: An icon needs a data-size"},
         {"_desktop/icons.svg", "<svg><symbol id='a' data-size='8'/></svg>", "icons.svg:1: The icons need a viewBox"},
+        {"_desktop/icons.svg", "<svg viewBox='0 0 8 8'><symbol id='../a' data-size='8'/></svg>",
+         "must be a plain name"},
     };
     for (const auto& [file, text, report] : mistakes) {
         ScratchContent content;

@@ -1,8 +1,10 @@
 #include "pack/steps/DrawDesktopIcons.h"
 
+#include <fmt/core.h>
 #include <pugixml.hpp>
 
 #include "engine/content/Content.h"
+#include "engine/content/PackedAsset.h"
 #include "pack/Import.h"
 #include "pack/SourceError.h"
 #include "pack/art/IndexedPng.h"
@@ -26,9 +28,13 @@ std::map<std::string, std::string> DrawDesktopIcons(const SourceTree& sources) {
     Import import(sources, kIconsFile, ".svg");
     std::map<std::string, std::string> icons;
     for (const pugi::xml_node symbol : document.document_element().children("symbol")) {
+        const int line = LineAt(*text, symbol.offset_debug());
         const float size = symbol.attribute("data-size").as_float();
-        if (size <= 0) throw SourceError(kIconsFile, LineAt(*text, symbol.offset_debug()), "An icon needs a data-size");
+        if (size <= 0) throw SourceError(kIconsFile, line, "An icon needs a data-size");
+        // It becomes the name of a file.
         const std::string id = symbol.attribute("id").value();
+        if (!IsContainedPath(id) || id.find('/') != std::string::npos)
+            throw SourceError(kIconsFile, line, "An icon's id must be a plain name");
         const std::vector<std::uint8_t> png =
             ToIndexedPng(DrawSvgSymbol(import, kIconsFile, id, size / box[2]).m_Picture);
         icons[fmt::format("{}/{}.png", Content::kDesktopIconFolder, id)] = {png.begin(), png.end()};
