@@ -9,6 +9,7 @@
 #include "appearance/reminders/NotificationManager.h"
 #include "appearance/views/UIBubbleDialogue.h"
 #include "appearance/views/UIOverHeadIcon.h"
+#include "engine/content/Content.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/platform/Notifications.h"
 #include "engine/render/Screen.h"
@@ -182,6 +183,10 @@ TEST_F(ReminderTest, SevenAreKeptAheadAndGreetThePlayerOnceThereIsOne) {
     ASSERT_EQ(series.size(), 7u);
     EXPECT_EQ(series.back().m_Text, "Hi Hero, you don't need much to pass your next level!");
     EXPECT_EQ(std::chrono::round<std::chrono::days>(series.back().m_DeliveryTime - WallClock::LocalNow()).count(), 30);
+    // The desktop shows the pictures that the content build packs beside the program.
+    for (const std::string& icon : {series.back().m_LargeIcon, series.back().m_SmallIcon}) {
+        EXPECT_FALSE(Content::PackagedFile("icons/" + icon + ".png").empty()) << icon;
+    }
 }
 
 }  // namespace

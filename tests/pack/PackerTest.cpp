@@ -2,6 +2,8 @@
 
 #include "engine/content/BundleManifest.h"
 #include "engine/content/Content.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Bitmap.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Register.h"
@@ -151,6 +153,25 @@ TEST_F(PackerTest, GivesTheSameBytesAgainAndRepacksOnlyWhatChanged) {
     EXPECT_TRUE(pack::ReadFolder(fresh.Folders().m_Served) == pack::ReadFolder(m_Content.Folders().m_Served));
 }
 
+// The desktop shows a notification's icon from a file, not from a bundle.
+TEST_F(PackerTest, DrawsTheDesktopIconsAsFilesBesideTheProgram) {
+    m_Content.Pack({{"_desktop/icons.svg", R"(<svg viewBox="0 0 4 2">
+                       <symbol id="wide" data-size="8"><rect width="2" height="2" fill="$red"/></symbol>
+                       <symbol id="small" data-size="2"><rect x="2" width="2" height="2" fill="$blue"/></symbol>
+                     </svg>)"}});
+    const auto icon = [&](const char* name) {
+        const auto bytes = Files::Read(m_Content.Folders().m_Packaged / "icons" / name).value_or("");
+        return Bitmap::FromPng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}).value();
+    };
+    const Bitmap wide = icon("wide.png");
+    EXPECT_EQ(wide.Size(), Vec2i(8, 4));
+    EXPECT_EQ(wide.At(1, 1), kRedPixel);
+    EXPECT_EQ(wide.At(6, 1).a, 0);
+    const Bitmap small = icon("small.png");
+    EXPECT_EQ(small.Size(), Vec2i(2, 1));
+    EXPECT_EQ(small.At(1, 0), kBluePixel);
+}
+
 TEST(Packer, NamesTheFileAndTheLineOfAMistake) {
     const struct {
         const char* m_File;
@@ -171,6 +192,11 @@ TEST(Packer, NamesTheFileAndTheLineOfAMistake) {
         {"t/a.svg", "<svg viewBox='0 0 1 1'><g id='g'><use href='#g'/></g></svg>", "leads back to itself"},
         {"t/a.px", "r = #ff0000\nrr\nr", "t/a.px:3: "},
         {"t/a.font", "file = ../../../etc/passwd", "t/a.font:1: "},
+        {"_desktop/icons.svg", "<svg viewBox='0 0 8 8'>\n<symbol id='a'/></svg>",
+         "icons.svg:2: An icon needs a data-size"},
+        {"_desktop/icons.svg", "<svg><symbol id='a' data-size='8'/></svg>", "icons.svg:1: The icons need a viewBox"},
+        {"_desktop/icons.svg", "<svg viewBox='0 0 8 8'><symbol id='../a' data-size='8'/></svg>",
+         "must be a plain name"},
     };
     for (const auto& [file, text, report] : mistakes) {
         ScratchContent content;

@@ -4,6 +4,7 @@
 #include "pack/art/HeldPixelFormats.h"
 #include "pack/importers/ExpandWildcards.h"
 #include "pack/steps/CheckContent.h"
+#include "pack/steps/DrawDesktopIcons.h"
 #include "pack/steps/ImportSources.h"
 #include "pack/steps/WriteBundles.h"
 
@@ -27,10 +28,12 @@ PackSummary Pack(const PackOptions& options) {
     ContentSet content = ImportSources(sources, cache);
     ExpandWildcards(content);
     CheckContent(content);
+    const std::map<std::string, std::string> icons = DrawDesktopIcons(sources);
 
     const std::size_t assets = content.size();
     const BundlePlan plan = LayOutBundles(std::move(content), sources);
     const int changed = WriteBundles(plan, cache, options.m_Served, options.m_Packaged);
+    for (const auto& [file, png] : icons) WriteIfChanged(options.m_Packaged / file, png);
     cache.Prune();
     return {assets, plan.size(), changed};
 }

@@ -28,12 +28,17 @@ OpenBundles openBundles;
 ON_PROCESS_RESET(openBundles = {});
 
 std::shared_ptr<const BundleArchive> ReadPackaged(std::string_view name) {
-    const auto folder = openBundles.m_PackagedFolder.value_or(Folders::Program() / kPackagedFolder);
-    const std::filesystem::path file = folder / name;
-    return IsContainedPath(name) && std::filesystem::is_regular_file(file) ? BundleArchive::FromFile(file) : nullptr;
+    const std::filesystem::path file = PackagedFile(name);
+    return file.empty() ? nullptr : BundleArchive::FromFile(file);
 }
 
 }  // namespace
+
+std::filesystem::path PackagedFile(std::string_view name) {
+    const auto folder = openBundles.m_PackagedFolder.value_or(Folders::Program() / kPackagedFolder);
+    const std::filesystem::path file = folder / name;
+    return IsContainedPath(name) && std::filesystem::is_regular_file(file) ? file : std::filesystem::path();
+}
 
 BundleRef Open(std::string name, std::shared_ptr<const BundleArchive> archive) {
     if (BundleRef open = FindOpen(name)) return open;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,11 +12,16 @@ namespace ebrin::Content {
 
 /// The folder beside the program that holds packaged bundles.
 inline constexpr char kPackagedFolder[] = "ebrin-data";
+/// The folder in it that holds the pictures the desktop shows for us, such as a notification's icon, as "NAME.png".
+inline constexpr char kDesktopIconFolder[] = "icons";
 /// The packaged bundle that is always open, and the first part of the paths of its own assets.
 inline constexpr char kBuiltInBundle[] = "builtin";
 
 /// Gives the open one when there is one of that name.
 BundleRef Open(std::string name, std::shared_ptr<const BundleArchive> archive);
+
+/// The path of a file in the packaged folder, such as "icons/app.png". Empty when there is no such file.
+std::filesystem::path PackagedFile(std::string_view name);
 
 /// Null when no such file is packaged. Throws when the file is no bundle.
 BundleRef OpenPackaged(std::string_view name);

@@ -22,6 +22,8 @@ void UILFGBattleground::OnCreate() {
     queue.m_MembersChanged.Connect(this, [this](const std::vector<std::int8_t>& members) { UpdateSlots(members); });
     queue.m_Starting.Connect(this, [this] { Starting(); });
     queue.m_Removed.Connect(this, [this] { Hide(); });
+    // A new login learns from the lobby whether it still queues.
+    LobbyWindows::m_WorldLeft.Connect(this, [this] { Hide(); });
     queue.m_Invited.Connect(this, [this](const InviteLFGGroup& invite) {
         PanelBattlgroundInvite->Show(invite.m_MapId, eLFGType{invite.m_LFGType}, invite.m_Timer);
     });

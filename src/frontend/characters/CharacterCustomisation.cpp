@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "frontend/characters/Previews.h"
 #include "frontend/characters/UICharacterCreation.h"
+#include "frontend/hairdresser/CustomisationElements.h"
 #include "frontend/hairdresser/UICustomElement.h"
 #include "hud/registry/BalancePrefabs.h"
 #include "net/lobby/LobbyNetworkManager.h"
@@ -24,6 +25,12 @@ void Wear(PhysicalCharacteristic& look, eCharCustomTab tab, const ICustomisation
         case eCharCustomTab::SwapColorHair: std::tie(look.m_HairSwapColorId, look.m_HairSwapColorIndex) = color; break;
         case eCharCustomTab::None: break;
     }
+}
+
+/// Under a cut, a face shows without the race's own hair, which would stand out through the cut.
+AssetRef<Sprite> MirrorIcon(const ICustomisationElement& worn, bool isUnderACut) {
+    const auto* face = dynamic_cast<const FaceCustomElement*>(&worn);
+    return face && isUnderACut && face->m_VisualBareFaceIcon ? face->m_VisualBareFaceIcon : worn.GetSpriteIcon();
 }
 
 }  // namespace
@@ -104,6 +111,7 @@ void UICharacterCreation::Choose(eCharCustomTab tab, const ICustomisationElement
 void UICharacterCreation::ShowWornChoices() {
     const Ref<Player> preview = m_DummyPlayers.front();
     if (!preview) return;
+    const bool isUnderACut = ChoiceIn(preview->m_Characteristic, eCharCustomTab::Hair) != nullptr;
     for (const eCharCustomTab tab : kCustomTabs) {
         const ICustomisationElement* worn = ChoiceIn(preview->m_Characteristic, tab);
         for (const auto& button : PageOf(tab).m_Content->GetComponentsInChildren<UICustomElement>(Inactive::Include))
@@ -114,7 +122,7 @@ void UICharacterCreation::ShowWornChoices() {
         if (tab == eCharCustomTab::Face && !choices.empty() && std::ranges::count(choices, worn) == 0)
             worn = choices.front();
         const bool isSeen = worn && worn->GetVisualId() != HairCustomElement::kNoHair;
-        PageOf(tab).m_Worn->SetSprite(isSeen ? worn->GetSpriteIcon() : nullptr);
+        PageOf(tab).m_Worn->SetSprite(isSeen ? MirrorIcon(*worn, isUnderACut) : nullptr);
     }
 }
 

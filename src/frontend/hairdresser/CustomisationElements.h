@@ -50,7 +50,9 @@ private:
 struct FaceCustomElement final : ICustomisationElement {
     int m_VisualId = 0;
     AssetRef<Sprite> m_VisualFaceIcon;
-    DERIVED_FIELDS(FaceCustomElement, ICustomisationElement, m_VisualId, m_VisualFaceIcon)
+    /// Without the race's own hair, for a face under a chosen cut. None where the face has no hair of its own.
+    AssetRef<Sprite> m_VisualBareFaceIcon;
+    DERIVED_FIELDS(FaceCustomElement, ICustomisationElement, m_VisualId, m_VisualFaceIcon, m_VisualBareFaceIcon)
 
     AssetRef<Sprite> GetSpriteIcon() const override { return m_VisualFaceIcon; }
     int GetVisualId() const override { return m_VisualId; }

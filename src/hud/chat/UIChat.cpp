@@ -13,6 +13,7 @@
 #include "foundation/text/ClientScriptableString.h"
 #include "foundation/text/Parsing.h"
 #include "hud/chat/UIChatButtonFilter.h"
+#include "net/lobby/LobbyWindows.h"
 #include "world/WorldNotices.h"
 #include "world/chat/Chat.h"
 #include "world/player/Player.h"
@@ -31,6 +32,11 @@ REGISTER_COMPONENT(UIChatButtonFilter);
 void UIChat::OnCreate() {
     UIOpenItemBar::m_Chat.Set(this);
     WorldNotices::m_ChatLine.Connect(this, &UIChat::AddMessage);
+    // The next stay starts with the chat small and the list of channels shut, as the other windows are closed.
+    LobbyWindows::m_WorldLeft.Connect(this, [this] {
+        ReduceChatViewToSmall();
+        ChatChangeStateOpen(/*forceClosed=*/true);
+    });
     for (const Ref<InputField>& input : {mediumMessageInput, largeMessageInput}) {
         input->m_OnEndEdit.SetListener(this, [this, input](const std::string&) { OnEndEdit(*input); });
     }

@@ -17,6 +17,8 @@ void UILFGDungeon::OnCreate() {
     queue.m_MembersChanged.Connect(this, &UILFGDungeon::UpdateSlots);
     queue.m_Starting.Connect(this, &UILFGDungeon::Starting);
     queue.m_Removed.Connect(this, &UILFGDungeon::Hide);
+    // A new login learns from the lobby whether it still queues.
+    LobbyWindows::m_WorldLeft.Connect(this, &UILFGDungeon::Hide);
     queue.m_Invited.Connect(this, [this](const InviteLFGGroup& invite) {
         PanelDungeonInvite->Show(invite.m_MapId, eLFGType{invite.m_LFGType}, invite.m_Difficulty, invite.m_Timer);
     });

@@ -22,11 +22,13 @@ bool IsOnDungeonLobby() {
 REGISTER_COMPONENT(UISubscribDungeon);
 
 void UISubscribDungeon::OnCreate() {
-    // One who has left the queue can ask again without leaving the map.
-    LobbyWindows::m_DungeonQueue.m_Removed.Connect(this, [this] {
-        StopRoutines();
-        SetWaiting(false);
-    });
+    // One who has left the queue, or the world, can ask again.
+    for (Signal<>* ended : {&LobbyWindows::m_DungeonQueue.m_Removed, &LobbyWindows::m_WorldLeft}) {
+        ended->Connect(this, [this] {
+            StopRoutines();
+            SetWaiting(false);
+        });
+    }
 }
 
 void UISubscribDungeon::SubscribDungeonExtern() {

@@ -98,6 +98,42 @@ TEST_F(MenusTest, TheTopRightGroupKeepsClearOfTheTargetFrameAndOfTheWindowsAtThe
     }
 }
 
+// A player may queue for the arena from inside the vault.
+TEST_F(MenusTest, TheDungeonCountersAndTheArenaQueueKeepClearOfEachOtherAndOfTheTopOfTheScreen) {
+    UISideBar& bar = *UIUtils::m_Menu->m_SideBar;
+    const auto at = [](std::string_view name, std::string_view part = {}) {
+        const Ref<SceneObject> holder = Named(name);
+        return UiRect::Of(part.empty() ? *holder : *holder->FindDescendant(part)).WorldRect();
+    };
+    const std::pair<std::string_view, std::string_view> shown[] = {
+        {"DungeonCounters", "panel"}, {"DungeonRun", "counters"}, {"ArenaQueue", "panel"}};
+    for (const auto& [name, part] : shown) Named(name)->FindDescendant(part)->SetActive(true);
+    Named("PartyButton")->SetActive(true);
+    Named("QuestTracker")->FindDescendant("panel")->SetActive(true);
+
+    for (const std::string_view window : {"", "SideMenu", "Loot", "Dialogue", "PlayerMenu"}) {
+        const Ref<SceneObject> held = window.empty() ? nullptr : Named(window)->FindDescendant("frame");
+        if (held) bar.ShowSideBar(held);
+        UiRect::Of(UIUtils::m_UIGUICamera->Object()).RebuildLayout();
+        const Rect playScreen = UiRect::Of(UIUtils::m_UIGUICamera->Object()).WorldRect();
+        const Rect target{at("TargetFrame").m_Min, at("TargetFrame", "dock_beside").m_Max};
+        const Rect others[] = {target,           at("PartyButton"), at("PlayerFrame"),
+                               at("Party"),      at("Minimap"),     at("Status"),
+                               at("HelpButton"), at("MenuOpener"),  at("QuestTracker", "panel")};
+        for (std::size_t i = 0; i < std::size(shown); ++i) {
+            const Rect panel = at(shown[i].first, shown[i].second);
+            EXPECT_EQ(panel.Intersection(playScreen), panel) << shown[i].first << " with " << window;
+            for (const Rect& other : others)
+                EXPECT_FALSE(panel.Overlaps(other)) << shown[i].first << " with " << window;
+            for (std::size_t j = i + 1; j < std::size(shown); ++j) {
+                EXPECT_FALSE(panel.Overlaps(at(shown[j].first, shown[j].second)))
+                    << shown[i].first << " with " << window;
+            }
+        }
+        if (held) bar.HideSideBarDirect(held);
+    }
+}
+
 TEST_F(MenusTest, ALockedMenuHasNoButtonAndNoTab) {
     Utils::m_MenuEnable[eMenuType::Skills] = false;
     UIUtils::m_Menu->m_SideMenu->Show();

@@ -32,6 +32,21 @@ protected:
         return Part(window, part).GetComponentInChildren<Text>()->GetText();
     }
 
+    /// With the key's label, which stands out above each slot.
+    void ExpectBorrowedSkillsClearOfTheBook() {
+        SceneObject& book = *Named("SpellBook");
+        book.SetActive(true);
+        book.GetComponent<UIOpenSkillBar>()->OpenSkillBar();
+        RunFrames(1);
+        const Rect window = UiRect::Of(Part("SpellBook", "frame")).WorldRect();
+        for (const std::string_view slot : {"slot0", "slot1", "slot2", "slot3", "slot4"}) {
+            SceneObject& borrowed = *Part("SpellBook", "bar").FindDescendant(slot);
+            EXPECT_FALSE(UiRect::Of(borrowed).WorldRect().Overlaps(window)) << slot;
+            SceneObject& key = *borrowed.FindDescendant("key");
+            EXPECT_FALSE(key.IsActiveInHierarchy() && UiRect::Of(key).WorldRect().Overlaps(window)) << slot;
+        }
+    }
+
     Ref<Player> m_Server;
 };
 
@@ -99,17 +114,16 @@ TEST_F(PlayScreenTest, TheScreensEdgePulsesWithinTheBandOfTheHealthLeft) {
     }
 }
 
+TEST_F(PlayScreenTest, TheSkillsThatTheSpellBookBorrowsStandClearOfIt) {
+    Screen::SetSize({1280, 720});
+    Enter();
+    ExpectBorrowedSkillsClearOfTheBook();
+}
+
 TEST_F(PlayScreenTest, OnAPhoneTheSkillsThatTheSpellBookBorrowsStandClearOfIt) {
     Screen::SetSize({2340, 1080});
     Enter(DevicePlatform::Android);
-    SceneObject& book = *Named("SpellBook");
-    book.SetActive(true);
-    book.GetComponent<UIOpenSkillBar>()->OpenSkillBar();
-    RunFrames(1);
-    const Rect window = UiRect::Of(Part("SpellBook", "frame")).WorldRect();
-    for (const std::string_view slot : {"slot0", "slot1", "slot2", "slot3", "slot4"}) {
-        EXPECT_FALSE(UiRect::Of(*Part("SpellBook", "bar").FindDescendant(slot)).WorldRect().Overlaps(window)) << slot;
-    }
+    ExpectBorrowedSkillsClearOfTheBook();
 }
 
 TEST_F(PlayScreenTest, TheJoystickComesToTheThumbAndSprintsAtItsRim) {

@@ -8,6 +8,7 @@
 #include "engine/ui/widgets/ScrollView.h"
 #include "foundation/records/Dungeon.h"
 #include "foundation/runtime/Objects.h"
+#include "frontend/battleground/UILFGBattleground.h"
 #include "hud/chat/UIChat.h"
 #include "hud/dungeon/UIDungeonFinisher.h"
 #include "hud/dungeon/UIDungeonItemReward.h"
@@ -17,7 +18,9 @@
 #include "hud/notices/UIInfoFloatingText.h"
 #include "hud/party/UIPartyHUDMemberSlot.h"
 #include "hud/party/UIPartyInvite.h"
+#include "hud/queue/UILFGDungeon.h"
 #include "hud/queue/UILFGDungeonInvite.h"
+#include "hud/queue/UISubscribDungeon.h"
 #include "net/lobby/LobbyWindows.h"
 #include "tests/support/HudTest.h"
 
@@ -127,6 +130,21 @@ TEST_F(SocialWindowsTest, AnInvitationClosesWhenItsTimeIsUpOrItIsWithdrawn) {
     LobbyWindows::m_QueueInviteWithdrawn.Emit();
     RunFrames(1);
     EXPECT_FALSE(panel.IsActive());
+}
+
+// The lobby tells a new login again whether it still queues.
+TEST_F(SocialWindowsTest, TheQueuesAndTheWaitForAGroupEndWhenThePlayerLeavesTheWorld) {
+    LobbyWindows::m_DungeonQueue.m_MembersChanged.Emit({1, -1, -1});
+    LobbyWindows::m_BattlegroundQueue.m_MembersChanged.Emit({1, -1});
+    FindFirst<UISubscribDungeon>()->SubscribDungeonExtern();
+    RunFrames(1);
+    SceneObject* const shown[] = {&Part<UILFGDungeon>("queue"), &Part<UILFGBattleground>("panel"),
+                                  &Part<UISubscribDungeon>("waiting")};
+    for (const SceneObject* part : shown) ASSERT_TRUE(part->IsActive()) << part->Name();
+
+    LobbyWindows::m_WorldLeft.Emit();
+    for (const SceneObject* part : shown) EXPECT_FALSE(part->IsActive()) << part->Name();
+    EXPECT_TRUE(Part<UISubscribDungeon>("join").GetComponent<Button>()->IsInteractable());
 }
 
 TEST_F(SocialWindowsTest, TheBannerCountsOneASecondHoweverOftenItIsShown) {

@@ -69,6 +69,8 @@ void ImportBody(Import& import) {
         part.SetName(TakeAttribute(categories, "name"));
         if (const auto icon = categories.extract("icon"))
             AddRigIcon(import, rig, "icons/looks/" + id, BonesNamed(Words(icon.mapped())));
+        if (const auto icon = categories.extract("bareIcon"))
+            AddRigIcon(import, rig, "icons/looks/bare/" + id, BonesNamed(Words(icon.mapped())));
 
         Json names;
         for (const auto& [category, bones] : categories) {

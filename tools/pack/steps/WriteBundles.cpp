@@ -32,12 +32,6 @@ std::string ArchiveOf(const PlannedBundle& bundle, const BuildCache& cache) {
     return bytes;
 }
 
-bool WriteIfChanged(const fs::path& file, std::string_view bytes) {
-    if (Files::Read(file) == bytes) return false;
-    Files::Write(file, bytes, {.m_Durable = false});
-    return true;
-}
-
 std::set<fs::path> PlatformFolders(const fs::path& served) {
     std::set<fs::path> folders;
     for (const Enumerator& platform : Enumerators<DevicePlatform>()) {
@@ -59,6 +53,12 @@ void RemoveFormerBundles(const fs::path& folder, const BundlePlan& plan) {
 }
 
 }  // namespace
+
+bool WriteIfChanged(const fs::path& file, std::string_view bytes) {
+    if (Files::Read(file) == bytes) return false;
+    Files::Write(file, bytes, {.m_Durable = false});
+    return true;
+}
 
 int WriteBundles(const BundlePlan& plan, const BuildCache& cache, const fs::path& served, const fs::path& packaged) {
     std::atomic<int> changed =

@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include <fmt/core.h>
 #include <libnotify/notify.h>
 #include <libsecret/secret.h>
 
+#include "engine/content/Content.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Notifications.h"
 
@@ -43,6 +45,14 @@ NotifyUrgency UrgencyOf(NotificationImportance importance) {
     return importance == NotificationImportance::High ? NOTIFY_URGENCY_CRITICAL : NOTIFY_URGENCY_NORMAL;
 }
 
+/// The picture of that name that the content build packs beside the program, or else the name, which the desktop
+/// may know from its icon theme.
+std::string IconFile(const std::string& name) {
+    const std::filesystem::path file =
+        Content::PackagedFile(fmt::format("{}/{}.png", Content::kDesktopIconFolder, name));
+    return file.empty() ? name : file.string();
+}
+
 }  // namespace
 
 void DesktopServices::Notify(const NotificationChannel& channel, const Notification& notification) {
@@ -51,7 +61,7 @@ void DesktopServices::Notify(const NotificationChannel& channel, const Notificat
     const GlibOwned<char> text(g_utf8_make_valid(notification.m_Text.c_str(), -1), g_free);
     const GlibOwned<char> body(g_markup_escape_text(text.get(), -1), g_free);
     const GlibOwned<NotifyNotification> bubble(
-        notify_notification_new(notification.m_Title.c_str(), body.get(), notification.m_LargeIcon.c_str()),
+        notify_notification_new(notification.m_Title.c_str(), body.get(), IconFile(notification.m_LargeIcon).c_str()),
         g_object_unref);
     notify_notification_set_urgency(bubble.get(), UrgencyOf(channel.m_Importance));
     notify_notification_show(bubble.get(), ServiceError("notification service").Slot());
