@@ -103,6 +103,8 @@ TEST(DrawList, StretchesAndTintsEachTimeAsThePictureIsNow) {
     EXPECT_EQ(draw(), Rows{"BBRR...R"});
 }
 
+constexpr int kManyFrames = 1000;
+
 TEST(DrawList, ReadsAPictureFromItsFileAgainOnlyOnceItWentUndrawnForAWhile) {
     std::vector<std::uint8_t> png = Pictures::FromRows({"RG"}).ToPng();
     int reads = 0;
@@ -119,13 +121,75 @@ TEST(DrawList, ReadsAPictureFromItsFileAgainOnlyOnceItWentUndrawnForAWhile) {
         window.Draw(list);
         return Pictures::ToRows(window.ReadPixels());
     };
-    constexpr int kManyFrames = 1000;
-
     for (int frame = 0; frame < kManyFrames; ++frame) draw(true);
     EXPECT_EQ(reads, 1);
     for (int frame = 0; frame < kManyFrames; ++frame) EXPECT_EQ(draw(false), Rows{"BB"});
     EXPECT_EQ(draw(true), Rows{"RG"});
     EXPECT_EQ(reads, 2);
+}
+
+/// A picture read from its file only when its pixels are wanted, counting the reads.
+struct ReadPicture {
+    explicit ReadPicture(const Rows& rows) : m_Png(Pictures::FromRows(rows).ToPng()) {}
+
+    AssetRef<Texture> Make() {
+        return Texture::FromPngReader(m_Png, [this] {
+            ++m_Reads;
+            return m_IsDamaged ? std::vector<std::uint8_t>(m_Png.begin(), m_Png.end() - 20) : m_Png;
+        });
+    }
+
+    std::vector<std::uint8_t> m_Png;
+    int m_Reads = 0;
+    bool m_IsDamaged = false;
+};
+
+/// Draws a part of a texture over blue, stretched or not, on a screen 4 pixels wide.
+struct Backdrop {
+    Rows Draw(const AssetRef<Sprite>& sprite, float width) {
+        DrawList list;
+        list.AddRect({{0, 0}, {4, 1}}, {Color{0, 0, 1, 1}});
+        list.AddSprite(*sprite, {{0, 0}, {width, 1}}, {});
+        m_Window.Draw(list);
+        return Pictures::ToRows(m_Window.ReadPixels());
+    }
+
+    Window m_Window{{.m_Size = {4, 1}, .m_OffScreen = true}};
+};
+
+// A backdrop stretched over the screen is drawn from a copy of that size, which is all it needs until another size is
+// asked for: then its file is read again, and a file damaged since reads as clear, as it would have the first time.
+TEST(DrawList, ReadsAPictureDrawnAtOneSizeOnlyAgainForAnotherSize) {
+    ReadPicture file({"RG"});
+    const auto texture = file.Make();
+    const auto sprite = Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
+    Backdrop screen;
+
+    for (int frame = 0; frame < kManyFrames; ++frame) ASSERT_EQ(screen.Draw(sprite, 4), Rows{"RRGG"});
+    EXPECT_EQ(file.m_Reads, 1);
+    EXPECT_EQ(screen.Draw(sprite, 2), (Rows{"RGBB"}));
+    EXPECT_EQ(file.m_Reads, 2);
+
+    for (int frame = 0; frame < kManyFrames; ++frame) ASSERT_EQ(screen.Draw(sprite, 4), Rows{"RRGG"});
+    EXPECT_EQ(file.m_Reads, 2);
+    file.m_IsDamaged = true;
+    TestLog::Allow("is damaged");
+    EXPECT_EQ(screen.Draw(sprite, 2), (Rows{"BBBB"}));
+    EXPECT_EQ(file.m_Reads, 3);
+    EXPECT_EQ(TestLog::Count("is damaged"), 1);
+}
+
+// Any other sprite of a page may be drawn next, as a puff of dust is when the player starts walking.
+TEST(DrawList, KeepsAPageDrawnFromOneOfItsSprites) {
+    ReadPicture file({"RGWB"});
+    const auto texture = file.Make();
+    const auto red = Sprite::Create(texture, {{{}, {1, 1}}, {}, 1});
+    const auto whole = Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
+    Backdrop screen;
+
+    for (int frame = 0; frame < kManyFrames; ++frame) ASSERT_EQ(screen.Draw(red, 4), Rows{"RRRR"});
+    EXPECT_EQ(screen.Draw(whole, 4), (Rows{"RGWB"}));
+    EXPECT_EQ(file.m_Reads, 1);
 }
 
 TEST(DrawList, StartsEachPictureAfreshUnlessItBeginsByCoveringTheScreen) {

@@ -39,14 +39,15 @@ bool CopyOver(SDL_Renderer& renderer, SDL_Texture* source, const SDL_Rect& area,
 
 /// The source's copy is made by the renderer's own stretching and tinting, at the whole size so that it is sampled
 /// as the source would be, and then cut to its part.
-SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& key, std::uint8_t alpha) {
+SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& key, SDL_Texture& source,
+                             std::uint8_t alpha) {
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
     SDL_Rect clip{};
     SDL_RenderGetClipRect(&renderer, &clip);
     const bool isClipped = SDL_RenderIsClipEnabled(&renderer) == SDL_TRUE;
     SdlPointer<SDL_Texture> whole = MakeTarget(renderer, key.m_Size.x, key.m_Size.y);
     const Pixel tint{key.m_Tint.r, key.m_Tint.g, key.m_Tint.b, alpha};
-    bool isCopied = whole && CopyOver(renderer, key.m_Source, key.m_Area, tint);
+    bool isCopied = whole && CopyOver(renderer, &source, key.m_Area, tint);
     const SDL_Rect all{0, 0, key.m_Size.x, key.m_Size.y};
     if (isCopied && !SDL_RectEquals(&key.m_Part, &all)) {
         SdlPointer<SDL_Texture> part = MakeTarget(renderer, key.m_Part.w, key.m_Part.h);
@@ -68,29 +69,41 @@ bool FittedCopies::Key::operator==(const Key& other) const {
 }
 
 std::size_t FittedCopies::Hash::operator()(const Key& key) const {
-    std::size_t hash = std::hash<const void*>()(key.m_Source);
-    for (const int part : {key.m_Area.x, key.m_Area.y, key.m_Area.w, key.m_Area.h, key.m_Size.x, key.m_Size.y,
-                           static_cast<int>(std::bit_cast<std::uint32_t>(key.m_Tint)), key.m_Part.x, key.m_Part.y,
-                           key.m_Part.w, key.m_Part.h}) {
+    std::size_t hash = 0;
+    for (const int part : {key.m_Source, key.m_Area.x, key.m_Area.y, key.m_Area.w, key.m_Area.h, key.m_Size.x,
+                           key.m_Size.y, static_cast<int>(std::bit_cast<std::uint32_t>(key.m_Tint)), key.m_Part.x,
+                           key.m_Part.y, key.m_Part.w, key.m_Part.h}) {
         hash = hash * 31 + static_cast<std::size_t>(part);
     }
     return hash;
 }
 
-FittedCopies::Fitted FittedCopies::Get(SDL_Renderer& renderer, const Key& key, std::uint8_t alpha,
+// A copy holds the alpha that it is first made with, which the renderer blends quickest, and leaves it to the drawing
+// once that changes, so that what fades is drawn from one copy.
+FittedCopies::Fitted FittedCopies::Find(const Key& key, std::uint8_t alpha) {
+    const auto entry = m_Copies.find(key);
+    if (entry == m_Copies.end()) return {};
+    Copy& copy = entry->second;
+    copy.m_FramesUnused = 0;
+    return IsDrawnAsItIs(copy, alpha) ? DrawnFrom(copy, alpha) : Fitted{};
+}
+
+bool FittedCopies::IsDrawnAsItIs(const Copy& copy, std::uint8_t alpha) {
+    return copy.m_Texture && (copy.m_Fades || copy.m_Alpha == alpha);
+}
+
+FittedCopies::Fitted FittedCopies::Get(SDL_Renderer& renderer, const Key& key, SDL_Texture& source, std::uint8_t alpha,
                                        const OpacityMask& opacity, bool isKept) {
     const auto [entry, isNew] = m_Copies.try_emplace(key);
     Copy& copy = entry->second;
     copy.m_FramesUnused = 0;
     // What grows is drawn differently each frame, and is better drawn directly.
     if (isNew && !isKept) return {};
-    // A copy holds the alpha that it is first made with, which the renderer blends quickest, and leaves it to the
-    // drawing once that changes, so that what fades is drawn from one copy.
-    if (copy.m_Texture && (copy.m_Fades || copy.m_Alpha == alpha)) return DrawnFrom(copy, alpha);
+    if (IsDrawnAsItIs(copy, alpha)) return DrawnFrom(copy, alpha);
     const bool fades = copy.m_Texture != nullptr;
     const std::size_t pixels = PixelsOf({key.m_Part.w, key.m_Part.h});
     if (!fades && m_Pixels + pixels > std::max(kMostPixels, PixelsOf(Screen::Size()))) return {};
-    SdlPointer<SDL_Texture> made = Make(renderer, key, fades ? SDL_ALPHA_OPAQUE : alpha);
+    SdlPointer<SDL_Texture> made = Make(renderer, key, source, fades ? SDL_ALPHA_OPAQUE : alpha);
     if (!made) return {};
     if (!fades) m_Pixels += pixels;
     copy.m_Texture = std::move(made);
@@ -109,6 +122,16 @@ FittedCopies::Fitted FittedCopies::DrawnFrom(const Copy& copy, std::uint8_t alph
 bool FittedCopies::IsMade(const Key& key) const {
     const auto entry = m_Copies.find(key);
     return entry != m_Copies.end() && entry->second.m_Texture;
+}
+
+const FittedCopies::Key* FittedCopies::Only() const {
+    const Key* only = nullptr;
+    for (const auto& [key, copy] : m_Copies) {
+        if (!copy.m_Texture) continue;
+        if (only) return nullptr;
+        only = &key;
+    }
+    return only;
 }
 
 void FittedCopies::DropUnused() {

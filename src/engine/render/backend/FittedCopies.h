@@ -16,7 +16,8 @@ namespace ebrin {
 class FittedCopies {
 public:
     struct Key {
-        SDL_Texture* m_Source = nullptr;
+        /// Which of the texture's copies it is made from: the device may drop and make again the copy itself.
+        int m_Source = 0;
         SDL_Rect m_Area{};
         Vec2i m_Size;
         /// Its alpha is left out: Get is given it.
@@ -35,14 +36,21 @@ public:
         bool m_IsOpaque = false;
     };
 
-    /// Made the second time that it is asked for before it is dropped, or the first for a picture that is drawn once
-    /// and kept, through `renderer`, whose target and clip it sets back. Null before, when the renderer refuses, or
-    /// when so many pixels are kept already: then the picture is drawn directly. `opacity` is the source's.
-    Fitted Get(SDL_Renderer& renderer, const Key& key, std::uint8_t alpha, const OpacityMask& opacity,
-               bool isKept = false);
+    /// The copy, where it is made and is drawn with `alpha` as it is; null otherwise.
+    Fitted Find(const Key& key, std::uint8_t alpha);
+
+    /// The same, or made from `source` the second time that it is asked for before it is dropped, or the first for a
+    /// picture that is drawn once and kept, through `renderer`, whose target and clip it sets back. Null before, when
+    /// the renderer refuses, or when so many pixels are kept already: then the picture is drawn directly. `opacity`
+    /// is the source's.
+    Fitted Get(SDL_Renderer& renderer, const Key& key, SDL_Texture& source, std::uint8_t alpha,
+               const OpacityMask& opacity, bool isKept = false);
 
     /// Whether Get gives the copy without making it.
     bool IsMade(const Key& key) const;
+
+    /// Of the one copy that is made; null when none or several are.
+    const Key* Only() const;
 
     /// Call once a frame: forgets what has not been drawn for a while.
     void DropUnused();
@@ -65,6 +73,7 @@ private:
         int m_FramesUnused = 0;
     };
 
+    static bool IsDrawnAsItIs(const Copy& copy, std::uint8_t alpha);
     static Fitted DrawnFrom(const Copy& copy, std::uint8_t alpha);
 
     std::unordered_map<Key, Copy, Hash> m_Copies;

@@ -1,6 +1,7 @@
 #include "engine/render/backend/GraphicsDevice.h"
 
 #include <numbers>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Memory.h"
@@ -18,6 +19,16 @@ constexpr std::uint32_t kColorChannels = 0x00FFFFFF;
 /// A texture's copies are dropped after this many frames without it, such as a loading screen's once it is gone, and
 /// made again when it comes back: a texture that came from a file is decoded again then.
 constexpr int kFramesUploadKept = 300;
+/// A texture that is one picture, such as a backdrop, drawn at one size and tint only and for this long from its
+/// fitted copy alone, needs its own copies only to draw at another: they are dropped, and made again, decoding the
+/// file again, then. An atlas page is left alone, since any other of its sprites may be drawn next.
+constexpr int kFramesOnlyFittedKept = 60;
+
+/// Whether a fitted copy is made from most of the texture, rather than from one of the sprites of a page.
+bool IsOnePicture(const FittedCopies::Key* only, Vec2i size) {
+    return only &&
+           2 * static_cast<std::int64_t>(only->m_Area.w) * only->m_Area.h >= static_cast<std::int64_t>(size.x) * size.y;
+}
 
 /// SDL counts y downwards from the top of a picture `height` high.
 SDL_Rect ToSdlRect(const Rect& rect, float height) {
@@ -85,11 +96,11 @@ bool IsFitting(const DrawList::Quad& quad, const Rect& clip, const Rect& bounds,
 }
 
 /// A fitted copy keeps only the part of the quad that what is drawn on shows, `size` large.
-FittedCopies::Key FittingOf(SDL_Texture* texture, const SDL_Rect& area, const SDL_Rect& to, Pixel tint, Vec2 size) {
+FittedCopies::Key FittingOf(int source, const SDL_Rect& area, const SDL_Rect& to, Pixel tint, Vec2 size) {
     const SDL_Rect bounds{0, 0, TruncateToInt(size.x), TruncateToInt(size.y)};
     SDL_Rect shown{};
     SDL_IntersectRect(&to, &bounds, &shown);
-    return {texture,
+    return {source,
             area,
             {to.w, to.h},
             {tint.r, tint.g, tint.b, SDL_ALPHA_OPAQUE},
@@ -176,6 +187,12 @@ void GraphicsDevice::ForgetUnused() {
         Upload& upload = entry->second;
         const bool isDropped = upload.m_Owner.expired() || ++upload.m_FramesUndrawn > kFramesUploadKept;
         droppedAny |= isDropped;
+        if (!isDropped && std::exchange(upload.m_IsDrawnFitted, false) &&
+            ++upload.m_FramesOnlyFitted >= kFramesOnlyFittedKept && upload.m_Copies[0] &&
+            IsOnePicture(upload.m_Fitted.Only(), entry->first->Size())) {
+            upload.m_Copies = {};
+            droppedAny = true;
+        }
         entry = isDropped ? m_Uploads.erase(entry) : std::next(entry);
     }
     // An atlas page is a little under the size that goes back to the system by itself once freed.
@@ -199,16 +216,20 @@ void GraphicsDevice::DrawShapes(const Shapes& shapes, const Rect& limit) {
             triangles = m_PartTriangles;
         }
         const Tone tone = batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
-        SDL_Texture* texture = batch.m_Texture ? Prepare(*batch.m_Texture, tone) : nullptr;
-        if (batch.m_Texture && !texture) continue;
+        Upload* const upload = batch.m_Texture ? Touch(*batch.m_Texture) : nullptr;
+        if (batch.m_Texture && !upload) continue;
         SetClip(clip);
+        if (m_IsSoftware && upload && !batch.m_IsTriangles) {
+            // Whether a fitted copy is drawn is the list's clip's to say, not the part's.
+            const Rect listClip = m_IsDrawingPart ? batch.m_Clip.Intersection(m_Bounds) : clip;
+            CopyQuads(quads, *upload, *batch.m_Texture, tone, listClip);
+            continue;
+        }
+        SDL_Texture* const texture = upload ? CopyOf(*upload, *batch.m_Texture, tone) : nullptr;
+        if (upload && !texture) continue;
         const Vec2 textureSize = texture ? Vec2(batch.m_Texture->Size()) : Vec2(1);
         if (batch.m_IsTriangles) {
             DrawTriangles(triangles, texture, textureSize);
-        } else if (m_IsSoftware && texture) {
-            // Whether a fitted copy is drawn is the list's clip's to say, not the part's.
-            const Rect listClip = m_IsDrawingPart ? batch.m_Clip.Intersection(m_Bounds) : clip;
-            CopyQuads(quads, *batch.m_Texture, texture, listClip, textureSize);
         } else if (m_IsSoftware) {
             FillQuads(quads);
         } else {
@@ -252,13 +273,12 @@ bool GraphicsDevice::IsCutExactly(const DrawList::Batch& batch, const DrawList::
     if (entry == m_Uploads.end()) return false;
     const bool isBlack = IsBlack(quad.m_Color);
     const Tone tone = isBlack ? Tone::Shade : batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
-    SDL_Texture* const texture = entry->second.m_Copies[static_cast<std::size_t>(tone)].get();
     const Pixel tint = isBlack ? Pixel{255, 255, 255, quad.m_Color.a} : quad.m_Color;
     const Rect screen = Screen::Bounds();
-    if (!texture || !IsFitting(quad, batch.m_Clip.Intersection(screen), screen, tint)) return false;
+    if (!IsFitting(quad, batch.m_Clip.Intersection(screen), screen, tint)) return false;
     const SDL_Rect area = ToSdlRect(WholePixelsOf(quad.m_Source), static_cast<float>(batch.m_Texture->Height()));
     const SDL_Rect to = ToSdlRect(quad.m_Target, screen.m_Max.y);
-    return entry->second.m_Fitted.IsMade(FittingOf(texture, area, to, tint, screen.Size()));
+    return entry->second.m_Fitted.IsMade(FittingOf(static_cast<int>(tone), area, to, tint, screen.Size()));
 }
 
 // The ground lies still under all that moves over it: copying it whole is quicker than drawing its tiles. The copy
@@ -326,9 +346,10 @@ void GraphicsDevice::DrawOn(const Rect& bounds) {
 bool GraphicsDevice::IsOpaque(const DrawList::Batch& batch, const DrawList::Quad& quad) {
     if (quad.m_Color.a != SDL_ALPHA_OPAQUE) return false;
     if (!batch.m_Texture) return true;
-    if (!Prepare(*batch.m_Texture, Tone::Picture)) return false;
+    Upload* const upload = Touch(*batch.m_Texture);
+    if (!upload || !CopyOf(*upload, *batch.m_Texture, Tone::Picture)) return false;
     const SDL_Rect area = ToSdlRect(WholePixelsOf(quad.m_Source), static_cast<float>(batch.m_Texture->Height()));
-    return m_Uploads.at(batch.m_Texture).m_Opacity.IsOpaque(area.x, area.y, area.w, area.h);
+    return upload->m_Opacity.IsOpaque(area.x, area.y, area.w, area.h);
 }
 
 void GraphicsDevice::SetClip(const Rect& clip) {
@@ -346,78 +367,74 @@ Bitmap GraphicsDevice::ReadPixels() const {
     return picture;
 }
 
-SDL_Texture* GraphicsDevice::Prepare(const Texture& texture, Tone tone) {
+GraphicsDevice::Upload* GraphicsDevice::Touch(const Texture& texture) {
     if (texture.Width() == 0 || texture.Height() == 0) return nullptr;
     const auto [entry, isNew] = m_Uploads.try_emplace(&texture);
     Upload& upload = entry->second;
     if (isNew) upload.m_Owner = texture.weak_from_this();
     upload.m_FramesUndrawn = 0;
-
-    const auto uploadRows = [&](Tone of, Texture::Rows rows) {
-        const std::uint32_t kept = of == Tone::Picture ? ~0u : ~kColorChannels;
-        const std::uint32_t color = of == Tone::Silhouette ? kColorChannels : 0;
-        UploadRows(*upload.m_Copies[static_cast<std::size_t>(of)], texture.Pixels(), rows, kept, color);
-        if (of == Tone::Picture) upload.m_Opacity.Update(texture.Pixels(), rows.m_First, rows.m_End);
-    };
     if (const auto rows = texture.TakeChangedRows()) {
         upload.m_Fitted.Clear();
         for (const Tone each : {Tone::Picture, Tone::Silhouette, Tone::Shade}) {
-            if (upload.m_Copies[static_cast<std::size_t>(each)]) uploadRows(each, *rows);
+            if (upload.m_Copies[static_cast<std::size_t>(each)]) UploadTone(upload, texture, each, *rows);
         }
     }
+    return &upload;
+}
 
+SDL_Texture* GraphicsDevice::CopyOf(Upload& upload, const Texture& texture, Tone tone) {
+    upload.m_FramesOnlyFitted = 0;
     SdlPointer<SDL_Texture>& copy = upload.m_Copies[static_cast<std::size_t>(tone)];
     if (copy) return copy.get();
     copy.reset(
         SDL_CreateTexture(m_Renderer, kDeviceFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height()));
     if (!copy) {
-        if (isNew) Log::Error("The graphics device refuses texture \"{}\": {}", texture.Name(), SDL_GetError());
+        if (!std::exchange(upload.m_IsRefused, true))
+            Log::Error("The graphics device refuses texture \"{}\": {}", texture.Name(), SDL_GetError());
         return nullptr;
     }
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy.get(),
                             texture.Filter() == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-    uploadRows(tone, {0, texture.Height()});
+    UploadTone(upload, texture, tone, {0, texture.Height()});
     texture.DropDecodedPixels();
     return copy.get();
+}
+
+void GraphicsDevice::UploadTone(Upload& upload, const Texture& texture, Tone tone, Texture::Rows rows) {
+    const std::uint32_t kept = tone == Tone::Picture ? ~0u : ~kColorChannels;
+    const std::uint32_t color = tone == Tone::Silhouette ? kColorChannels : 0;
+    UploadRows(*upload.m_Copies[static_cast<std::size_t>(tone)], texture.Pixels(), rows, kept, color);
+    if (tone == Tone::Picture) upload.m_Opacity.Update(texture.Pixels(), rows.m_First, rows.m_End);
 }
 
 // The software renderer's triangles are slow and leave seams, while its copies are neither. A tint or a stretch sends
 // its copies to a blitter many times slower: those are drawn from copies fitted to them, and black, the tint of every
 // outline, from a black copy. An untinted copy of wholly opaque pixels is the same unblended, and quicker still.
 // The renderer stretches what a clip cuts into from a part of the source, which a fitted copy would not match.
-void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted,
-                               const Rect& clip, Vec2 textureSize) {
-    Upload& upload = m_Uploads.at(&source);
-    SDL_Texture* const picture = upload.m_Copies[static_cast<std::size_t>(Tone::Picture)].get();
-    SDL_Texture* black = nullptr;
+void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, Upload& upload, const Texture& source, Tone tone,
+                               const Rect& clip) {
+    const float height = static_cast<float>(source.Height());
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     for (const DrawList::Quad& quad : quads) {
         const auto& [target, from, color] = quad;
-        if (IsBlack(color) && !black) black = Prepare(source, Tone::Shade);
-        SDL_Texture* const texture = IsBlack(color) && black ? black : tinted;
-        const Pixel tint = texture == black ? Pixel{255, 255, 255, color.a} : color;
-        const bool isMirrored = IsMirrored(quad);
+        const Tone of = IsBlack(color) ? Tone::Shade : tone;
+        const Pixel tint = of == Tone::Shade ? Pixel{255, 255, 255, color.a} : color;
         const SDL_Rect to = ToSdlRect(target, m_Height);
-        const SDL_Rect area = ToSdlRect(WholePixelsOf(from), textureSize.y);
-        const bool isStretched = IsStretched(area, to);
-        if (IsFitting(quad, clip, m_Bounds, tint)) {
-            const FittedCopies::Key key = FittingOf(texture, area, to, tint, m_Bounds.Size());
-            const auto [fitted, alpha, isOpaque] =
-                upload.m_Fitted.Get(*m_Renderer, key, tint.a, upload.m_Opacity, m_IsKeeping);
-            if (fitted) {
-                SDL_SetTextureBlendMode(fitted, isOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                SDL_SetTextureAlphaMod(fitted, alpha);
-                const SDL_Rect shown{to.x + key.m_Part.x, to.y + key.m_Part.y, key.m_Part.w, key.m_Part.h};
-                SDL_RenderCopy(m_Renderer, fitted, nullptr, &shown);
-                continue;
-            }
+        const SDL_Rect area = ToSdlRect(WholePixelsOf(from), height);
+        if (IsFitting(quad, clip, m_Bounds, tint) &&
+            DrawFitted(upload, source, of, FittingOf(static_cast<int>(of), area, to, tint, m_Bounds.Size()), tint,
+                       to)) {
+            continue;
         }
-        const bool isPlain = texture == picture && !isMirrored && !isStretched && tint == kUntinted &&
+        SDL_Texture* const texture = CopyOf(upload, source, of);
+        if (!texture) continue;
+        const bool isPlain = of == Tone::Picture && !IsMirrored(quad) && !IsStretched(area, to) && tint == kUntinted &&
                              upload.m_Opacity.IsOpaque(area.x, area.y, area.w, area.h);
-        if (const SDL_BlendMode wanted = isPlain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND; wanted != blending) {
+        if (const SDL_BlendMode wanted = isPlain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+            of == Tone::Picture && wanted != blending) {
             blending = wanted;
-            SDL_SetTextureBlendMode(picture, blending);
+            SDL_SetTextureBlendMode(texture, blending);
         }
         SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(texture, tint.a);
@@ -425,12 +442,29 @@ void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, const Text
                          (from.m_Min.y > from.m_Max.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
         SDL_RenderCopyEx(m_Renderer, texture, &area, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
-    if (blending != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
-    for (SDL_Texture* const texture : {tinted, black}) {
-        if (!texture) continue;
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, SDL_ALPHA_OPAQUE);
+    for (const SdlPointer<SDL_Texture>& copy : upload.m_Copies) {
+        if (!copy) continue;
+        SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(copy.get(), 255, 255, 255);
+        SDL_SetTextureAlphaMod(copy.get(), SDL_ALPHA_OPAQUE);
     }
+}
+
+bool GraphicsDevice::DrawFitted(Upload& upload, const Texture& source, Tone tone, const FittedCopies::Key& key,
+                                Pixel tint, const SDL_Rect& to) {
+    FittedCopies::Fitted fitted = upload.m_Fitted.Find(key, tint.a);
+    if (!fitted.m_Texture) {
+        SDL_Texture* const copy = CopyOf(upload, source, tone);
+        if (!copy) return false;
+        fitted = upload.m_Fitted.Get(*m_Renderer, key, *copy, tint.a, upload.m_Opacity, m_IsKeeping);
+        if (!fitted.m_Texture) return false;
+    }
+    upload.m_IsDrawnFitted = true;
+    SDL_SetTextureBlendMode(fitted.m_Texture, fitted.m_IsOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(fitted.m_Texture, fitted.m_Alpha);
+    const SDL_Rect shown{to.x + key.m_Part.x, to.y + key.m_Part.y, key.m_Part.w, key.m_Part.h};
+    SDL_RenderCopy(m_Renderer, fitted.m_Texture, nullptr, &shown);
+    return true;
 }
 
 // An opaque colour is the same unblended, and is then a plain fill.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "engine/render/backend/FittedCopies.h"
 #include "engine/render/backend/KeptPicture.h"
 #include "engine/render/backend/OpacityMask.h"
@@ -46,6 +47,12 @@ private:
         /// For the software renderer.
         FittedCopies m_Fitted;
         int m_FramesUndrawn = 0;
+        /// Since the copies above were last used, frames in which the texture was drawn from fitted copies alone.
+        int m_FramesOnlyFitted = 0;
+        /// In the frame being drawn.
+        bool m_IsDrawnFitted = false;
+        /// Once the renderer has refused a copy, which is said once.
+        bool m_IsRefused = false;
     };
 
     /// Of a list, or of a kept picture.
@@ -82,9 +89,17 @@ private:
     /// Of the screen or of a kept picture, which is then the renderer's target.
     void DrawOn(const Rect& bounds);
     void SetClip(const Rect& clip);
-    SDL_Texture* Prepare(const Texture& texture, Tone tone);
-    void CopyQuads(std::span<const DrawList::Quad> quads, const Texture& source, SDL_Texture* tinted, const Rect& clip,
-                   Vec2 textureSize);
+    /// Null for a texture without pixels. Brings the copies up to date with what was pasted over.
+    Upload* Touch(const Texture& texture);
+    /// Made where it is missing. Null when the renderer refuses it.
+    SDL_Texture* CopyOf(Upload& upload, const Texture& texture, Tone tone);
+    /// Of the copy in that tone, which must be made.
+    void UploadTone(Upload& upload, const Texture& texture, Tone tone, Texture::Rows rows);
+    void CopyQuads(std::span<const DrawList::Quad> quads, Upload& upload, const Texture& source, Tone tone,
+                   const Rect& clip);
+    /// False, having drawn nothing, where there is no fitted copy for the key yet.
+    bool DrawFitted(Upload& upload, const Texture& source, Tone tone, const FittedCopies::Key& key, Pixel tint,
+                    const SDL_Rect& to);
     void FillQuads(std::span<const DrawList::Quad> quads);
     void DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize);
     /// Draws two triangles that make a turned rectangle of an upright part of the texture as one turned copy. False,
