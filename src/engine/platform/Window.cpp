@@ -146,6 +146,8 @@ void Window::Present() {
 
 bool Window::Show(const DrawList& list) {
     Backend& backend = *m_Backend;
+    // The screen keeps what it shows until the pictures that are being decoded are in, rather than wait for them.
+    if (!backend.m_Device->HasPixelsFor(list)) return false;
     TakeRevisions(list, backend.m_Revisions);
     const bool isShown = backend.m_ShowsList;
     const Rect changed =

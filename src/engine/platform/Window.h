@@ -34,7 +34,8 @@ public:
 
     /// Draws and presents the list, unless the screen shows its picture already: the same list over textures of
     /// the same revisions, with no resize or uncovering since. Where the device can, only the part that differs
-    /// from the picture on the screen is drawn again. False when it did not draw.
+    /// from the picture on the screen is drawn again. Nor while a texture that the device has no copy of yet is being
+    /// decoded: that is done on a thread of its own. False when it did not draw.
     bool Show(const DrawList& list);
 
     void Resize(Vec2i size);

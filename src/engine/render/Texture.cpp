@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 #include <utility>
+
+#include <SDL_thread.h>
 
 #include "engine/core/Log.h"
 
@@ -56,25 +59,41 @@ AssetRef<Texture> Texture::FromPngReader(std::span<const std::uint8_t> start, Pn
     return texture;
 }
 
-std::optional<Bitmap> Texture::Decode() const try {
-    std::optional<Bitmap> decoded = Bitmap::FromPng(m_ReadPng());
+std::optional<Bitmap> Texture::Decode(const PngReader& read, Vec2i size) try {
+    std::optional<Bitmap> decoded = Bitmap::FromPng(read());
     // The size was read from the start alone, and the device copies that many rows.
-    return decoded && decoded->Size() == m_Size ? std::move(decoded) : std::nullopt;
+    return decoded && decoded->Size() == size ? std::move(decoded) : std::nullopt;
 } catch (const std::exception&) {
     return std::nullopt;
 }
 
 const Bitmap& Texture::Pixels() const {
     if (m_ReadPng && m_Bitmap.Pixels().empty()) {
-        std::optional<Bitmap> decoded = Decode();
+        std::optional<Bitmap> decoded = m_Ahead.valid() ? m_Ahead.get() : Decode(m_ReadPng, m_Size);
         if (!decoded) Log::Error("Texture \"{}\" is damaged", Name());
         m_Bitmap = decoded ? std::move(*decoded) : Bitmap(m_Size);
     }
     return m_Bitmap;
 }
 
+void Texture::DecodeAhead() const {
+    if (!m_ReadPng || !m_Bitmap.Pixels().empty() || m_Ahead.valid()) return;
+    m_Ahead = std::async(std::launch::async, [read = m_ReadPng, size = m_Size] {
+        std::optional<Bitmap> decoded = Decode(read, size);
+        // SDL keeps an error for each thread, and frees it by itself only for threads of its own.
+        SDL_TLSCleanup();
+        return decoded;
+    });
+}
+
+bool Texture::IsDecodingAhead() const {
+    return m_Ahead.valid() && m_Ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void Texture::DropDecodedPixels() const {
-    if (m_ReadPng) m_Bitmap = Bitmap();
+    if (!m_ReadPng) return;
+    m_Bitmap = Bitmap();
+    m_Ahead = {};
 }
 
 void Texture::Paste(const Bitmap& source, Vec2i corner) {

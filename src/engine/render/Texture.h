@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,7 +44,15 @@ public:
     /// the texture between threads.
     const Bitmap& Pixels() const;
 
-    /// For the device, once it has its copy: frees the pixels that can be decoded again.
+    /// Starts decoding on a thread of its own, where there is a file to decode and it has not been, so that the
+    /// first Pixels() need not wait for all of it. Main thread only, as is Pixels() while it runs.
+    void DecodeAhead() const;
+
+    /// Whether DecodeAhead's thread is still at work.
+    bool IsDecodingAhead() const;
+
+    /// For the device, once it has its copy or the texture went long undrawn: frees the pixels that can be decoded
+    /// again, those decoded ahead among them.
     void DropDecodedPixels() const;
 
     /// As Bitmap::Paste.
@@ -65,7 +74,7 @@ public:
 private:
     Texture(Vec2i size, TextureFilter filter);
 
-    std::optional<Bitmap> Decode() const;
+    static std::optional<Bitmap> Decode(const PngReader& read, Vec2i size);
 
     Vec2i m_Size;
     TextureFilter m_Filter;
@@ -73,6 +82,7 @@ private:
     /// Empty for pixels that cannot be decoded again.
     PngReader m_ReadPng;
     mutable Bitmap m_Bitmap;
+    mutable std::future<std::optional<Bitmap>> m_Ahead;
     mutable std::optional<Rows> m_ChangedRows;
 };
 

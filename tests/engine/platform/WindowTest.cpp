@@ -1,4 +1,7 @@
+#include <chrono>
 #include <functional>
+#include <future>
+#include <thread>
 #include <utility>
 
 #include <gmock/gmock.h>
@@ -73,6 +76,45 @@ TEST(Window, DrawsTheWholePictureAfterWhatSpoilsTheOneOnTheScreen) {
         EXPECT_TRUE(window.Show(picture()));
         EXPECT_EQ(Pictures::ToRows(window.ReadPixels()),
                   (Pictures::Rows{"WWWWWWWW", "WWWWWWWW", "WWWWWWWW", "BWWWWWWW"}));
+    }
+}
+
+// A frame is not shown until the textures that the device draws first have been decoded, elsewhere, and then shows
+// them; the screen keeps what it showed meanwhile. A picture drawn by itself, as for a screenshot, waits for them.
+TEST(Window, ShowsAFrameOnceTheTexturesItDrawsFirstAreDecoded) {
+    const std::vector<std::uint8_t> png = Pictures::FromRows({"RG"}).ToPng();
+    for (const bool isScreenshot : {false, true}) {
+        SCOPED_TRACE(isScreenshot ? "drawn by itself" : "shown");
+        std::promise<void> decodable;
+        const std::shared_future<void> gate = decodable.get_future().share();
+        const auto texture = Texture::FromPngReader(png, [&png, gate] {
+            gate.wait();
+            return png;
+        });
+        const auto sprite = Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
+        Window window({.m_Size{2, 1}, .m_OffScreen = true});
+        DrawList blue;
+        blue.AddRect(Screen::Bounds(), {{0, 0, 1, 1}});
+        DrawList withSprite;
+        withSprite.AddSprite(*sprite, Screen::Bounds(), {});
+        ASSERT_TRUE(window.Show(blue));
+        EXPECT_FALSE(window.Show(withSprite));
+        EXPECT_TRUE(texture->IsDecodingAhead());
+        EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Pictures::Rows{"BB"});
+
+        if (isScreenshot) {
+            std::thread opener([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                decodable.set_value();
+            });
+            window.Draw(withSprite);
+            opener.join();
+        } else {
+            decodable.set_value();
+            while (texture->IsDecodingAhead()) std::this_thread::yield();
+            EXPECT_TRUE(window.Show(withSprite));
+        }
+        EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Pictures::Rows{"RG"});
     }
 }
 

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/platform/Window.h"
@@ -38,6 +41,34 @@ TEST(Texture, DecodesPngAndSurvivesADamagedOne) {
     png.resize(40);
     EXPECT_EQ(Pictures::ToRows(Texture::FromPng(png)->Pixels()), (Rows{"...", "..."}));
     EXPECT_THROW(Texture::FromPng({1, 2, 3}), std::runtime_error);
+}
+
+// Decoded on a thread of its own or at once, a texture has the same pixels, and a damaged one is logged alike.
+TEST(Texture, DecodedAheadHasThePixelsItWouldHaveHadAtOnce) {
+    const std::vector<std::uint8_t> png = Pictures::FromRows({"RG.", "B.W"}).ToPng();
+    const std::vector<std::uint8_t> cut(png.begin(), png.begin() + 40);
+    const std::vector<std::uint8_t> other = Pictures::FromRows({"RG"}).ToPng();
+    const struct {
+        const char* m_Case;
+        std::vector<std::uint8_t> m_File;
+        Rows m_Pixels;
+    } cases[] = {
+        {"a sound file", png, {"RG.", "B.W"}},
+        {"a damaged file", cut, {"...", "..."}},
+        {"a file of another size than its start says", other, {"...", "..."}},
+    };
+    TestLog::Allow("is damaged");
+    for (const auto& [name, file, pixels] : cases) {
+        SCOPED_TRACE(name);
+        const int damagedBefore = TestLog::Count("is damaged");
+        for (const bool isAhead : {false, true}) {
+            const auto texture = Texture::FromPngReader(png, [&file] { return file; });
+            if (isAhead) texture->DecodeAhead();
+            EXPECT_EQ(Pictures::ToRows(texture->Pixels()), pixels);
+            EXPECT_FALSE(texture->IsDecodingAhead());
+        }
+        EXPECT_EQ(TestLog::Count("is damaged") - damagedBefore, pixels[1] == "B.W" ? 0 : 2);
+    }
 }
 
 TEST(DrawList, MirrorsTintsAndClips) {
@@ -190,6 +221,36 @@ TEST(DrawList, KeepsAPageDrawnFromOneOfItsSprites) {
     for (int frame = 0; frame < kManyFrames; ++frame) ASSERT_EQ(screen.Draw(red, 4), Rows{"RRRR"});
     EXPECT_EQ(screen.Draw(whole, 4), (Rows{"RGWB"}));
     EXPECT_EQ(file.m_Reads, 1);
+}
+
+// What is decoded ahead for a frame that is then never shown is let go as a copy would be, not kept for good.
+TEST(DrawList, LetsGoOfAPictureDecodedAheadThatGoesUndrawnForAWhile) {
+    std::vector<std::uint8_t> png = Pictures::FromRows({"RG"}).ToPng();
+    std::atomic<int> reads = 0;
+    const auto texture = Texture::FromPngReader(png, [&] {
+        ++reads;
+        return png;
+    });
+    const auto sprite = Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
+    Window window({.m_Size = {2, 1}, .m_OffScreen = true});
+    const auto show = [&](bool withSprite, Color ground) {
+        DrawList list;
+        list.AddRect({{0, 0}, {2, 1}}, {ground});
+        if (withSprite) list.AddSprite(*sprite, {{0, 0}, {2, 1}}, {});
+        return window.Show(list);
+    };
+    const auto showOnceDecoded = [&] {
+        EXPECT_FALSE(show(true, Color::Black()));
+        while (texture->IsDecodingAhead()) std::this_thread::yield();
+        EXPECT_TRUE(show(true, Color::Black()));
+    };
+
+    EXPECT_FALSE(show(true, Color::Black()));
+    while (texture->IsDecodingAhead()) std::this_thread::yield();
+    for (int frame = 0; frame < kManyFrames; ++frame) show(false, frame % 2 ? Color::White() : Color::Black());
+    showOnceDecoded();
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Rows{"RG"});
 }
 
 TEST(DrawList, StartsEachPictureAfreshUnlessItBeginsByCoveringTheScreen) {

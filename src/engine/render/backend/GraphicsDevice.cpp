@@ -195,6 +195,14 @@ void GraphicsDevice::ForgetUnused() {
         }
         entry = isDropped ? m_Uploads.erase(entry) : std::next(entry);
     }
+    for (auto entry = m_DecodedAhead.begin(); entry != m_DecodedAhead.end();) {
+        auto& [texture, ahead] = *entry;
+        const bool isGone = ahead.m_Owner.expired() || m_Uploads.contains(texture);
+        const bool isDropped = !isGone && ++ahead.m_FramesUndrawn > kFramesUploadKept;
+        if (isDropped) ahead.m_Owner.lock()->DropDecodedPixels();
+        droppedAny |= isDropped;
+        entry = isGone || isDropped ? m_DecodedAhead.erase(entry) : std::next(entry);
+    }
     // An atlas page is a little under the size that goes back to the system by itself once freed.
     if (droppedAny) Memory::ReturnFreed();
     for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
@@ -357,6 +365,17 @@ void GraphicsDevice::SetClip(const Rect& clip) {
     m_Clip = clip;
     const SDL_Rect area = ToSdlRect(clip, m_Height);
     SDL_RenderSetClipRect(m_Renderer, &area);
+}
+
+bool GraphicsDevice::HasPixelsFor(const DrawList& list) {
+    bool hasAll = true;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (!batch.m_Texture || m_Uploads.contains(batch.m_Texture)) continue;
+        batch.m_Texture->DecodeAhead();
+        hasAll = hasAll && !batch.m_Texture->IsDecodingAhead();
+        m_DecodedAhead[batch.m_Texture] = {batch.m_Texture->weak_from_this(), 0};
+    }
+    return hasAll;
 }
 
 Bitmap GraphicsDevice::ReadPixels() const {

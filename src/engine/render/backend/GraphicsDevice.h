@@ -31,6 +31,10 @@ public:
     /// False, having drawn nothing, where that would not be much quicker than Draw or not give the same pixels.
     bool DrawPart(const DrawList& list, Rect area);
 
+    /// Whether every texture of the list that has no copy here yet has its pixels. Those that are still to be decoded
+    /// are decoded meanwhile, each on a thread of its own.
+    bool HasPixelsFor(const DrawList& list);
+
     /// What Draw has drawn. Call it before the picture is presented.
     Bitmap ReadPixels() const;
 
@@ -53,6 +57,11 @@ private:
         bool m_IsDrawnFitted = false;
         /// Once the renderer has refused a copy, which is said once.
         bool m_IsRefused = false;
+    };
+
+    struct DecodedAhead {
+        std::weak_ptr<const Texture> m_Owner;
+        int m_FramesUndrawn = 0;
     };
 
     /// Of a list, or of a kept picture.
@@ -121,6 +130,8 @@ private:
     /// While only a part of the screen is drawn.
     bool m_IsDrawingPart = false;
     std::unordered_map<const Texture*, Upload> m_Uploads;
+    /// Of textures that have no copy yet: the pixels of one that then goes long undrawn are let go, as a copy is.
+    std::unordered_map<const Texture*, DecodedAhead> m_DecodedAhead;
     /// For the software renderer, in the order of the list's kept pictures.
     std::vector<Kept> m_Kept;
     std::vector<SDL_Vertex> m_Vertices;
