@@ -11,8 +11,12 @@ std::filesystem::path Folder() {
     return Folders::Data() / "bundles";
 }
 
+std::filesystem::path FileOf(std::string_view name, std::string_view hash) {
+    return Folder() / name / hash;
+}
+
 std::optional<std::filesystem::path> Find(std::string_view name, std::string_view hash) {
-    const std::filesystem::path file = Folder() / name / hash;
+    const std::filesystem::path file = FileOf(name, hash);
     try {
         const auto bytes = Files::Read(file);
         if (!bytes) return std::nullopt;
@@ -26,11 +30,11 @@ std::optional<std::filesystem::path> Find(std::string_view name, std::string_vie
 
 bool Holds(std::string_view name, std::string_view hash) {
     std::error_code unreadable;
-    return std::filesystem::is_regular_file(Folder() / name / hash, unreadable);
+    return std::filesystem::is_regular_file(FileOf(name, hash), unreadable);
 }
 
 std::optional<std::filesystem::path> Store(std::string_view name, std::string_view hash, std::string_view bytes) {
-    const std::filesystem::path file = Folder() / name / hash;
+    const std::filesystem::path file = FileOf(name, hash);
     try {
         // Every read checks the hash, so there is no need to wait for the disk.
         Files::Write(file, bytes, {.m_Durable = false});

@@ -10,6 +10,9 @@ namespace ebrin::BundleCache {
 
 std::filesystem::path Folder();
 
+/// Where the copy of that name and hash is kept.
+std::filesystem::path FileOf(std::string_view name, std::string_view hash);
+
 /// The file of that version, or nothing when it is not there or no longer has that hash.
 std::optional<std::filesystem::path> Find(std::string_view name, std::string_view hash);
 

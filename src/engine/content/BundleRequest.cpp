@@ -1,5 +1,7 @@
 #include "engine/content/BundleRequest.h"
 
+#include <future>
+
 #include "engine/content/BundleArchive.h"
 #include "engine/content/BundleCache.h"
 #include "engine/content/BundleManifest.h"
@@ -12,9 +14,7 @@ BundleRequest BundleRequest::Cached(std::string url, std::string name, std::stri
     BundleRequest request(std::move(name), std::move(hash));
     if (!IsContainedPath(request.m_Name) || !IsContainedPath(request.m_Hash)) {
         request.m_Error = "The manifest has no such bundle";
-    } else if (const auto file = BundleCache::Find(request.m_Name, request.m_Hash)) {
-        request.ReadArchive([&] { return BundleArchive::FromFile(*file); });
-    } else {
+    } else if (!BundleCache::Holds(request.m_Name, request.m_Hash) || !request.ReadCheckedCopy()) {
         request.m_Transfer = Http::Get(ReplaceAll(std::move(url), " ", "%20"), std::move(options));
     }
     return request;
@@ -61,6 +61,17 @@ void BundleRequest::FinishTransfer() {
     // Read from the cache, the bytes need not be held.
     if (const auto file = BundleCache::Store(m_Name, m_Hash, bytes))
         ReadArchive([&] { return BundleArchive::FromFile(*file); });
+}
+
+bool BundleRequest::ReadCheckedCopy() {
+    // The copy is hashed while its archive is read, which is kept only once the copy proves sound.
+    std::future<bool> isSound =
+        std::async(std::launch::async, [this] { return BundleCache::Find(m_Name, m_Hash).has_value(); });
+    ReadArchive([&] { return BundleArchive::FromFile(BundleCache::FileOf(m_Name, m_Hash)); });
+    if (isSound.get()) return true;
+    m_Archive = nullptr;
+    m_Error.clear();
+    return false;
 }
 
 void BundleRequest::ReadArchive(const std::function<std::shared_ptr<const BundleArchive>()>& open) {

@@ -40,6 +40,8 @@ private:
     BundleRequest(std::string name, std::string hash) : m_Name(std::move(name)), m_Hash(std::move(hash)) {}
 
     void FinishTransfer();
+    /// Reads the cached copy, unless it is damaged: false then, with nothing kept.
+    bool ReadCheckedCopy();
     /// Keeps what `open` gives, or its error.
     void ReadArchive(const std::function<std::shared_ptr<const BundleArchive>()>& open);
 

@@ -284,9 +284,19 @@ TEST_F(BundleRequestTest, AFailedDownloadLeavesNothingAndTheNextOneWorks) {
 }
 
 TEST_F(BundleRequestTest, ReplacesADamagedCacheEntry) {
-    Files::Write(BundleCache::Folder() / "deep/name" / BundleHash(m_Bytes), "rot");
-    EXPECT_EQ(ErrorOfFetch(), "");
-    EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
+    // The bundle stays open under its name once read, so the copy that opens as a bundle comes first.
+    const std::pair<const char*, std::string> copies[] = {
+        {"another bundle", ArchiveWith({"thing", "kind", "", "other"})}, {"no bundle", "rot"}};
+    for (const auto& [damage, copy] : copies) {
+        SCOPED_TRACE(damage);
+        Files::Write(BundleCache::Folder() / "deep/name" / BundleHash(m_Bytes), copy);
+        BundleRequest request = Request();
+        request.Wait();
+        EXPECT_EQ(request.Error(), "");
+        EXPECT_EQ(request.Open()->ReadScene("thing"), "first");
+        EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name"));
+        EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
+    }
 }
 
 TEST_F(BundleRequestTest, APrefetchCachesWhatIsMissingAndLeavesWhatIsCachedUnreadUntilItIsWanted) {
