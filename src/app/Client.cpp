@@ -28,6 +28,7 @@ const WindowOptions& ApplyOptions(const ClientOptions& options) {
 
 Client::Client(const ClientOptions& options) : Application(ApplyOptions(options)) {
     Memory::ReturnLargeBlocksWhenFreed();
+    Memory::ShareOneHeapAmongWorkers();
     const BundleRef builtIn = Content::BuiltIn();
     if (!builtIn)
         throw std::runtime_error(fmt::format("The folder {} is missing beside the program", Content::kPackagedFolder));

@@ -14,6 +14,13 @@ void ReturnLargeBlocksWhenFreed() {
 #endif
 }
 
+void ShareOneHeapAmongWorkers() {
+#if defined(__GLIBC__)
+    // The first thread's heap counts as one.
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 void ReturnFreed() {
 #if defined(__GLIBC__)
     // Freed blocks below the top of the heap are kept for reuse unless asked for.
