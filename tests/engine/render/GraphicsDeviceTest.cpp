@@ -153,6 +153,33 @@ TEST(GraphicsDevice, DrawsAPartWithThePixelsOfAWholeFrame) {
     }
 }
 
+// The first frame draws them directly, the next from their fitted copies.
+TEST(GraphicsDevice, DrawsStretchedPicturesThatAClipCutsAsTheRendererWould) {
+    Screen::SetSize(kPartScreen);
+    const AssetRef<Texture> picture = Gradient({5, 4}, TextureFilter::Nearest);
+    const struct {
+        const char* m_Case;
+        Rect m_Target;
+        Color m_Tint;
+    } cases[] = {
+        {"within the screen", {{1, 1}, {14, 11}}, Color::White()},
+        {"within the screen, tinted", {{1, 1}, {14, 11}}, {1, 0.5f, 0.25f, 1}},
+        {"past the screen's edge", {{9, -3}, {31, 9}}, Color::White()},
+    };
+    for (const auto& [which, target, tint] : cases) {
+        SCOPED_TRACE(which);
+        DrawList list;
+        list.PushClip({{3, 2}, {16, 12}});
+        list.AddTexture(*picture, {{0, 0}, {5, 4}}, target, {tint});
+        list.PopClip();
+        Memory direct;
+        Memory fitted;
+        direct.m_Device->Draw(list);
+        for (int time = 0; time < 3; ++time) fitted.m_Device->Draw(list);
+        EXPECT_EQ(DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels()), 0);
+    }
+}
+
 TEST(PictureChanges, FindsWhereTheNextPictureDiffers) {
     const auto texture = Gradient({4, 4}, TextureFilter::Nearest);
     const Rect a{{1, 1}, {3, 3}};

@@ -46,6 +46,7 @@ SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& ke
     SDL_RenderGetClipRect(&renderer, &clip);
     const bool isClipped = SDL_RenderIsClipEnabled(&renderer) == SDL_TRUE;
     SdlPointer<SDL_Texture> whole = MakeTarget(renderer, key.m_Size.x, key.m_Size.y);
+    if (whole && key.m_IsCut) SDL_RenderSetClipRect(&renderer, &key.m_Part);
     const Pixel tint{key.m_Tint.r, key.m_Tint.g, key.m_Tint.b, alpha};
     bool isCopied = whole && CopyOver(renderer, &source, key.m_Area, tint);
     const SDL_Rect all{0, 0, key.m_Size.x, key.m_Size.y};
@@ -65,14 +66,14 @@ SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& ke
 
 bool FittedCopies::Key::operator==(const Key& other) const {
     return m_Source == other.m_Source && SDL_RectEquals(&m_Area, &other.m_Area) && m_Size == other.m_Size &&
-           m_Tint == other.m_Tint && SDL_RectEquals(&m_Part, &other.m_Part);
+           m_Tint == other.m_Tint && SDL_RectEquals(&m_Part, &other.m_Part) && m_IsCut == other.m_IsCut;
 }
 
 std::size_t FittedCopies::Hash::operator()(const Key& key) const {
     std::size_t hash = 0;
     for (const int part : {key.m_Source, key.m_Area.x, key.m_Area.y, key.m_Area.w, key.m_Area.h, key.m_Size.x,
                            key.m_Size.y, static_cast<int>(std::bit_cast<std::uint32_t>(key.m_Tint)), key.m_Part.x,
-                           key.m_Part.y, key.m_Part.w, key.m_Part.h}) {
+                           key.m_Part.y, key.m_Part.w, key.m_Part.h, static_cast<int>(key.m_IsCut)}) {
         hash = hash * 31 + static_cast<std::size_t>(part);
     }
     return hash;

@@ -24,6 +24,8 @@ public:
         Pixel m_Tint;
         /// What is kept of the picture made at m_Size: the part that the screen shows.
         SDL_Rect m_Part{};
+        /// Stretched over m_Part alone, as the renderer stretches a picture that a clip cuts.
+        bool m_IsCut = false;
 
         bool operator==(const Key& other) const;
     };

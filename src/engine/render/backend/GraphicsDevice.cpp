@@ -87,24 +87,29 @@ bool IsCopiedAsItIs(const DrawList::Quad& quad) {
     return !IsMirrored(quad) && !IsStretched(ToSdlRect(WholePixelsOf(quad.m_Source), 0), ToSdlRect(quad.m_Target, 0));
 }
 
-/// Whether a software copy is drawn from a copy fitted to it, once there is one: `clip` is the list's, within
-/// `bounds`, what is drawn on.
-bool IsFitting(const DrawList::Quad& quad, const Rect& clip, const Rect& bounds, Pixel tint) {
-    if (IsMirrored(quad)) return false;
-    if (IsCopiedAsItIs(quad)) return tint != kUntinted;
-    return clip == bounds || IsWithin(quad.m_Target, clip);
+/// Whether a software copy from `area` to `to` is drawn from a copy fitted to it, once there is one.
+bool IsFitting(const DrawList::Quad& quad, const SDL_Rect& area, const SDL_Rect& to, Pixel tint) {
+    return !IsMirrored(quad) && (IsStretched(area, to) || tint != kUntinted);
 }
 
-/// A fitted copy keeps only the part of the quad that what is drawn on shows, `size` large.
-FittedCopies::Key FittingOf(int source, const SDL_Rect& area, const SDL_Rect& to, Pixel tint, Vec2 size) {
+/// A fitted copy keeps only the part of the quad that what is drawn on, `size` large, shows; of a stretched quad, only
+/// what `clip` leaves of that. The renderer stretches a quad that reaches past what is drawn on whole and then cuts
+/// it, but one within it over only what the clip leaves, and the copy is made so too.
+FittedCopies::Key FittingOf(int source, const SDL_Rect& area, const SDL_Rect& to, Pixel tint, Vec2 size,
+                            const SDL_Rect& clip) {
     const SDL_Rect bounds{0, 0, TruncateToInt(size.x), TruncateToInt(size.y)};
     SDL_Rect shown{};
     SDL_IntersectRect(&to, &bounds, &shown);
+    const bool isWithin = SDL_RectEquals(&shown, &to);
+    const bool isStretched = IsStretched(area, to);
+    if (isStretched) SDL_IntersectRect(&shown, &clip, &shown);
+    const bool isCut = isStretched && isWithin && !SDL_RectEquals(&shown, &to);
     return {source,
             area,
             {to.w, to.h},
             {tint.r, tint.g, tint.b, SDL_ALPHA_OPAQUE},
-            {shown.x - to.x, shown.y - to.y, shown.w, shown.h}};
+            {shown.x - to.x, shown.y - to.y, shown.w, shown.h},
+            isCut};
 }
 
 /// Sets the bits of `color` in every pixel after keeping those of `kept`.
@@ -275,10 +280,11 @@ bool GraphicsDevice::IsCutExactly(const DrawList::Batch& batch, const DrawList::
     const Tone tone = isBlack ? Tone::Shade : batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
     const Pixel tint = isBlack ? Pixel{255, 255, 255, quad.m_Color.a} : quad.m_Color;
     const Rect screen = Screen::Bounds();
-    if (!IsFitting(quad, batch.m_Clip.Intersection(screen), screen, tint)) return false;
     const SDL_Rect area = ToSdlRect(WholePixelsOf(quad.m_Source), static_cast<float>(batch.m_Texture->Height()));
     const SDL_Rect to = ToSdlRect(quad.m_Target, screen.m_Max.y);
-    return entry->second.m_Fitted.IsMade(FittingOf(static_cast<int>(tone), area, to, tint, screen.Size()));
+    if (!IsFitting(quad, area, to, tint)) return false;
+    const SDL_Rect clip = ToSdlRect(batch.m_Clip.Intersection(screen), screen.m_Max.y);
+    return entry->second.m_Fitted.IsMade(FittingOf(static_cast<int>(tone), area, to, tint, screen.Size(), clip));
 }
 
 // The ground lies still under all that moves over it: copying it whole is quicker than drawing its tiles. The copy
@@ -411,10 +417,10 @@ void GraphicsDevice::UploadTone(Upload& upload, const Texture& texture, Tone ton
 // The software renderer's triangles are slow and leave seams, while its copies are neither. A tint or a stretch sends
 // its copies to a blitter many times slower: those are drawn from copies fitted to them, and black, the tint of every
 // outline, from a black copy. An untinted copy of wholly opaque pixels is the same unblended, and quicker still.
-// The renderer stretches what a clip cuts into from a part of the source, which a fitted copy would not match.
 void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, Upload& upload, const Texture& source, Tone tone,
                                const Rect& clip) {
     const float height = static_cast<float>(source.Height());
+    const SDL_Rect listClip = ToSdlRect(clip, m_Height);
     SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
     for (const DrawList::Quad& quad : quads) {
         const auto& [target, from, color] = quad;
@@ -422,9 +428,9 @@ void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, Upload& up
         const Pixel tint = of == Tone::Shade ? Pixel{255, 255, 255, color.a} : color;
         const SDL_Rect to = ToSdlRect(target, m_Height);
         const SDL_Rect area = ToSdlRect(WholePixelsOf(from), height);
-        if (IsFitting(quad, clip, m_Bounds, tint) &&
-            DrawFitted(upload, source, of, FittingOf(static_cast<int>(of), area, to, tint, m_Bounds.Size()), tint,
-                       to)) {
+        if (IsFitting(quad, area, to, tint) &&
+            DrawFitted(upload, source, of, FittingOf(static_cast<int>(of), area, to, tint, m_Bounds.Size(), listClip),
+                       tint, to)) {
             continue;
         }
         SDL_Texture* const texture = CopyOf(upload, source, of);
