@@ -6,6 +6,7 @@
 
 #include "engine/render/PictureChanges.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/render/backend/GraphicsDevice.h"
 #include "engine/render/backend/SdlPointer.h"
@@ -150,6 +151,77 @@ TEST(GraphicsDevice, DrawsAPartWithThePixelsOfAWholeFrame) {
         if (!isDrawn) part.m_Device->Draw(after);
         whole.m_Device->Draw(wholeScene.Picture());
         EXPECT_EQ(DifferingPixels(part.m_Device->ReadPixels(), whole.m_Device->ReadPixels()), 0);
+    }
+}
+
+// The first frame draws them directly, the next from their fitted copies.
+TEST(GraphicsDevice, DrawsStretchedPicturesThatAClipCutsAsTheRendererWould) {
+    Screen::SetSize(kPartScreen);
+    const AssetRef<Texture> picture = Gradient({5, 4}, TextureFilter::Nearest);
+    const struct {
+        const char* m_Case;
+        Rect m_Target;
+        Color m_Tint;
+    } cases[] = {
+        {"within the screen", {{1, 1}, {14, 11}}, Color::White()},
+        {"within the screen, tinted", {{1, 1}, {14, 11}}, {1, 0.5f, 0.25f, 1}},
+        {"past the screen's edge", {{9, -3}, {31, 9}}, Color::White()},
+    };
+    for (const auto& [which, target, tint] : cases) {
+        SCOPED_TRACE(which);
+        DrawList list;
+        list.PushClip({{3, 2}, {16, 12}});
+        list.AddTexture(*picture, {{0, 0}, {5, 4}}, target, {tint});
+        list.PopClip();
+        Memory direct;
+        Memory fitted;
+        direct.m_Device->Draw(list);
+        for (int time = 0; time < 3; ++time) fitted.m_Device->Draw(list);
+        EXPECT_EQ(DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels()), 0);
+    }
+}
+
+// Parts of pictures side by side in one tint, as a sliced picture's or a word's letters, make one copy, which must
+// give the pixels of each part drawn by itself. Pixels that are opaque or clear give the same drawn directly, as the
+// first frame draws them, and from any fitted copy.
+TEST(GraphicsDevice, DrawsPicturesSideBySideInOneTintFromOneCopy) {
+    Screen::SetSize(kPartScreen);
+    Bitmap seeThrough(Vec2i(6, 4));
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 6; ++x)
+            seeThrough.At(x, y) = {static_cast<std::uint8_t>(40 * x), 90, static_cast<std::uint8_t>(60 * y),
+                                   static_cast<std::uint8_t>((x + y) % 3 == 0 ? 0 : 255)};
+    }
+    const AssetRef<Sprite> sliced =
+        Sprite::Create(Texture::FromBitmap(std::move(seeThrough), TextureFilter::Nearest),
+                       {.m_Region = {{0, 0}, {6, 4}}, .m_Border = {2, 1, 2, 1}, .m_FrameSize = {6, 4}});
+    const AssetRef<Texture> opaque = Gradient({3, 3}, TextureFilter::Nearest);
+    const Color tint{1, 0.5f, 0.25f, 1};
+    const std::pair<const char*, std::function<void(DrawList&)>> cases[] = {
+        {"sliced, on the screen",
+         [&](DrawList& list) {
+             list.AddSliced(*sliced, {{2, 3}, {15, 12}}, 1, {tint});
+         }},
+        {"sliced, past the screen's edge",
+         [&](DrawList& list) {
+             list.AddSliced(*sliced, {{12, 9}, {25, 18}}, 1, {tint});
+         }},
+        {"opaque, with a gap between",
+         [&](DrawList& list) {
+             list.AddTexture(*opaque, {{0, 0}, {3, 3}}, {{2, 2}, {8, 8}}, {tint});
+             list.AddTexture(*opaque, {{0, 0}, {2, 3}}, {{10, 2}, {14, 8}}, {tint});
+         }},
+    };
+    for (const auto& [which, add] : cases) {
+        SCOPED_TRACE(which);
+        DrawList list;
+        list.AddRect({{0, 0}, Vec2(kPartScreen)}, {{0.2f, 0.1f, 0.6f, 1}});
+        add(list);
+        Memory direct;
+        Memory fitted;
+        direct.m_Device->Draw(list);
+        for (int time = 0; time < 3; ++time) fitted.m_Device->Draw(list);
+        EXPECT_EQ(DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels()), 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/backend/FittedCopies.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -25,12 +26,14 @@ SdlPointer<SDL_Texture> MakeTarget(SDL_Renderer& renderer, int width, int height
     return target;
 }
 
-/// Copies `source` to the renderer's target as it is, without blending.
-bool CopyOver(SDL_Renderer& renderer, SDL_Texture* source, const SDL_Rect& area, Pixel tint) {
+/// Copies the pieces of `source` to the renderer's target as they are, without blending.
+bool CopyOver(SDL_Renderer& renderer, SDL_Texture* source, std::span<const FittedCopies::Piece> pieces, Pixel tint) {
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(source, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(source, tint.a);
-    const bool isCopied = SDL_RenderCopy(&renderer, source, &area, nullptr) == 0;
+    const bool isCopied = std::ranges::all_of(pieces, [&](const FittedCopies::Piece& piece) {
+        return SDL_RenderCopy(&renderer, source, &piece.m_Area, &piece.m_To) == 0;
+    });
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(source, 255, 255, 255);
     SDL_SetTextureAlphaMod(source, SDL_ALPHA_OPAQUE);
@@ -46,12 +49,14 @@ SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& ke
     SDL_RenderGetClipRect(&renderer, &clip);
     const bool isClipped = SDL_RenderIsClipEnabled(&renderer) == SDL_TRUE;
     SdlPointer<SDL_Texture> whole = MakeTarget(renderer, key.m_Size.x, key.m_Size.y);
+    if (whole && key.m_IsCut) SDL_RenderSetClipRect(&renderer, &key.m_Part);
     const Pixel tint{key.m_Tint.r, key.m_Tint.g, key.m_Tint.b, alpha};
-    bool isCopied = whole && CopyOver(renderer, &source, key.m_Area, tint);
+    bool isCopied = whole && CopyOver(renderer, &source, key.Pieces(), tint);
     const SDL_Rect all{0, 0, key.m_Size.x, key.m_Size.y};
     if (isCopied && !SDL_RectEquals(&key.m_Part, &all)) {
         SdlPointer<SDL_Texture> part = MakeTarget(renderer, key.m_Part.w, key.m_Part.h);
-        isCopied = part && CopyOver(renderer, whole.get(), key.m_Part, {255, 255, 255, 255});
+        const FittedCopies::Piece shown{key.m_Part, {0, 0, key.m_Part.w, key.m_Part.h}};
+        isCopied = part && CopyOver(renderer, whole.get(), {&shown, 1}, {255, 255, 255, 255});
         whole = std::move(part);
     }
     SDL_SetRenderTarget(&renderer, target);
@@ -61,20 +66,32 @@ SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& ke
     return whole;
 }
 
+/// Whether the pieces, which lie side by side, leave nothing of the copy clear between them.
+bool IsFilled(const FittedCopies::Key& key) {
+    std::size_t pixels = 0;
+    for (const FittedCopies::Piece& piece : key.Pieces()) pixels += PixelsOf({piece.m_To.w, piece.m_To.h});
+    return pixels == PixelsOf(key.m_Size);
+}
+
 }  // namespace
 
 bool FittedCopies::Key::operator==(const Key& other) const {
-    return m_Source == other.m_Source && SDL_RectEquals(&m_Area, &other.m_Area) && m_Size == other.m_Size &&
-           m_Tint == other.m_Tint && SDL_RectEquals(&m_Part, &other.m_Part);
+    const auto isSame = [](const Piece& one, const Piece& another) {
+        return SDL_RectEquals(&one.m_Area, &another.m_Area) && SDL_RectEquals(&one.m_To, &another.m_To);
+    };
+    return m_Source == other.m_Source && std::ranges::equal(Pieces(), other.Pieces(), isSame) &&
+           m_Size == other.m_Size && m_Tint == other.m_Tint && SDL_RectEquals(&m_Part, &other.m_Part) &&
+           m_IsCut == other.m_IsCut;
 }
 
 std::size_t FittedCopies::Hash::operator()(const Key& key) const {
-    std::size_t hash = 0;
-    for (const int part : {key.m_Source, key.m_Area.x, key.m_Area.y, key.m_Area.w, key.m_Area.h, key.m_Size.x,
-                           key.m_Size.y, static_cast<int>(std::bit_cast<std::uint32_t>(key.m_Tint)), key.m_Part.x,
-                           key.m_Part.y, key.m_Part.w, key.m_Part.h}) {
-        hash = hash * 31 + static_cast<std::size_t>(part);
-    }
+    std::size_t hash = static_cast<std::size_t>(key.m_Source);
+    const auto add = [&](std::initializer_list<int> parts) {
+        for (const int part : parts) hash = hash * 31 + static_cast<std::size_t>(part);
+    };
+    for (const auto& [area, to] : key.Pieces()) add({area.x, area.y, area.w, area.h, to.x, to.y, to.w, to.h});
+    add({key.m_Size.x, key.m_Size.y, static_cast<int>(std::bit_cast<std::uint32_t>(key.m_Tint)), key.m_Part.x,
+         key.m_Part.y, key.m_Part.w, key.m_Part.h, static_cast<int>(key.m_IsCut)});
     return hash;
 }
 
@@ -110,7 +127,10 @@ FittedCopies::Fitted FittedCopies::Get(SDL_Renderer& renderer, const Key& key, S
     copy.m_Fades = fades;
     copy.m_Alpha = fades ? SDL_ALPHA_OPAQUE : alpha;
     copy.m_IsOpaque =
-        copy.m_Alpha == SDL_ALPHA_OPAQUE && opacity.IsOpaque(key.m_Area.x, key.m_Area.y, key.m_Area.w, key.m_Area.h);
+        copy.m_Alpha == SDL_ALPHA_OPAQUE && IsFilled(key) && std::ranges::all_of(key.Pieces(), [&](const Piece& piece) {
+            const SDL_Rect& area = piece.m_Area;
+            return opacity.IsOpaque(area.x, area.y, area.w, area.h);
+        });
     return DrawnFrom(copy, alpha);
 }
 

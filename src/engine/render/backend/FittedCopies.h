@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <span>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
@@ -15,15 +17,30 @@ namespace ebrin {
 /// pixels wherever a clip cuts it, which a stretched picture does not.
 class FittedCopies {
 public:
+    /// A part of the source, stretched to its place in the copy.
+    struct Piece {
+        SDL_Rect m_Area{};
+        SDL_Rect m_To{};
+    };
+
+    /// As many as a sliced picture has.
+    static constexpr std::size_t kMostPieces = 9;
+
     struct Key {
         /// Which of the texture's copies it is made from: the device may drop and make again the copy itself.
         int m_Source = 0;
-        SDL_Rect m_Area{};
+        /// One that fills the copy, or several side by side, none over another, which leave the rest of it clear.
+        std::array<Piece, kMostPieces> m_Pieces{};
+        std::size_t m_PieceCount = 1;
         Vec2i m_Size;
         /// Its alpha is left out: Get is given it.
         Pixel m_Tint;
         /// What is kept of the picture made at m_Size: the part that the screen shows.
         SDL_Rect m_Part{};
+        /// Stretched over m_Part alone, as the renderer stretches a picture that a clip cuts.
+        bool m_IsCut = false;
+
+        std::span<const Piece> Pieces() const { return std::span(m_Pieces).first(m_PieceCount); }
 
         bool operator==(const Key& other) const;
     };

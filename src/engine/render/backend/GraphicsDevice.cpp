@@ -26,8 +26,11 @@ constexpr int kFramesOnlyFittedKept = 60;
 
 /// Whether a fitted copy is made from most of the texture, rather than from one of the sprites of a page.
 bool IsOnePicture(const FittedCopies::Key* only, Vec2i size) {
-    return only &&
-           2 * static_cast<std::int64_t>(only->m_Area.w) * only->m_Area.h >= static_cast<std::int64_t>(size.x) * size.y;
+    if (!only) return false;
+    std::int64_t pixels = 0;
+    for (const FittedCopies::Piece& piece : only->Pieces())
+        pixels += static_cast<std::int64_t>(piece.m_Area.w) * piece.m_Area.h;
+    return 2 * pixels >= static_cast<std::int64_t>(size.x) * size.y;
 }
 
 /// SDL counts y downwards from the top of a picture `height` high.
@@ -87,24 +90,68 @@ bool IsCopiedAsItIs(const DrawList::Quad& quad) {
     return !IsMirrored(quad) && !IsStretched(ToSdlRect(WholePixelsOf(quad.m_Source), 0), ToSdlRect(quad.m_Target, 0));
 }
 
-/// Whether a software copy is drawn from a copy fitted to it, once there is one: `clip` is the list's, within
-/// `bounds`, what is drawn on.
-bool IsFitting(const DrawList::Quad& quad, const Rect& clip, const Rect& bounds, Pixel tint) {
-    if (IsMirrored(quad)) return false;
-    if (IsCopiedAsItIs(quad)) return tint != kUntinted;
-    return clip == bounds || IsWithin(quad.m_Target, clip);
+/// Whether a software copy from `area` to `to` is drawn from a copy fitted to it, once there is one.
+bool IsFitting(const DrawList::Quad& quad, const SDL_Rect& area, const SDL_Rect& to, Pixel tint) {
+    return !IsMirrored(quad) && (IsStretched(area, to) || tint != kUntinted);
 }
 
-/// A fitted copy keeps only the part of the quad that what is drawn on shows, `size` large.
-FittedCopies::Key FittingOf(int source, const SDL_Rect& area, const SDL_Rect& to, Pixel tint, Vec2 size) {
+/// A fitted copy keeps only the part of its pieces, each `m_To` on the screen, that what is drawn on, `size` large,
+/// shows; of stretched pieces, only what `clip` leaves of that. The renderer stretches a quad that reaches past what
+/// is drawn on whole and then cuts it, but one within it over only what the clip leaves, and the copy is made so too.
+FittedCopies::Key FittingOf(int source, std::span<const FittedCopies::Piece> pieces, Pixel tint, Vec2 size,
+                            const SDL_Rect& clip) {
+    FittedCopies::Key key{.m_Source = source, .m_PieceCount = pieces.size()};
+    SDL_Rect to = pieces.front().m_To;
+    bool isStretched = false;
+    for (const auto& [area, at] : pieces) {
+        SDL_UnionRect(&to, &at, &to);
+        isStretched |= IsStretched(area, at);
+    }
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const auto& [area, at] = pieces[index];
+        key.m_Pieces[index] = {area, {at.x - to.x, at.y - to.y, at.w, at.h}};
+    }
     const SDL_Rect bounds{0, 0, TruncateToInt(size.x), TruncateToInt(size.y)};
     SDL_Rect shown{};
     SDL_IntersectRect(&to, &bounds, &shown);
-    return {source,
-            area,
-            {to.w, to.h},
-            {tint.r, tint.g, tint.b, SDL_ALPHA_OPAQUE},
-            {shown.x - to.x, shown.y - to.y, shown.w, shown.h}};
+    const bool isWithin = SDL_RectEquals(&shown, &to);
+    if (isStretched) SDL_IntersectRect(&shown, &clip, &shown);
+    key.m_Size = {to.w, to.h};
+    key.m_Tint = {tint.r, tint.g, tint.b, SDL_ALPHA_OPAQUE};
+    key.m_Part = {shown.x - to.x, shown.y - to.y, shown.w, shown.h};
+    key.m_IsCut = isStretched && isWithin && !SDL_RectEquals(&shown, &to);
+    return key;
+}
+
+/// The gap between letters, in pixels, and more than most things that merely pass by each other keep.
+constexpr int kNearby = 2;
+
+/// How many of `quads`, from the first, which is fitting, lie side by side in one colour, each fitting, none over
+/// another and each close to those before, as the parts of a sliced picture or the letters of a word do: one copy of
+/// them all then gives the pixels of each drawn from its own, in fewer calls, since what lies between them is clear.
+/// They must fill at least half the rectangle that they cover, so that the copy does not blend much more. Their pieces
+/// go to `pieces`, whose first is the first quad's.
+std::size_t SideBySide(std::span<const DrawList::Quad> quads, Pixel tint, float height, float textureHeight,
+                       std::span<FittedCopies::Piece> pieces) {
+    std::size_t run = 1;
+    SDL_Rect covered = pieces.front().m_To;
+    std::int64_t pixels = std::int64_t(covered.w) * covered.h;
+    for (std::size_t count = 1; count < std::min(quads.size(), pieces.size()); ++count) {
+        const DrawList::Quad& quad = quads[count];
+        const SDL_Rect to = ToSdlRect(quad.m_Target, height);
+        const SDL_Rect area = ToSdlRect(WholePixelsOf(quad.m_Source), textureHeight);
+        const auto isUnder = [&](const FittedCopies::Piece& piece) { return SDL_HasIntersection(&piece.m_To, &to); };
+        const SDL_Rect near{covered.x - kNearby, covered.y - kNearby, covered.w + 2 * kNearby, covered.h + 2 * kNearby};
+        if (quad.m_Color != quads.front().m_Color || !IsFitting(quad, area, to, tint) ||
+            !SDL_HasIntersection(&near, &to) || std::ranges::any_of(pieces.first(count), isUnder)) {
+            break;
+        }
+        pieces[count] = {area, to};
+        SDL_UnionRect(&covered, &to, &covered);
+        pixels += std::int64_t(to.w) * to.h;
+        if (std::int64_t(covered.w) * covered.h <= 2 * pixels) run = count + 1;
+    }
+    return run;
 }
 
 /// Sets the bits of `color` in every pixel after keeping those of `kept`.
@@ -283,10 +330,12 @@ bool GraphicsDevice::IsCutExactly(const DrawList::Batch& batch, const DrawList::
     const Tone tone = isBlack ? Tone::Shade : batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
     const Pixel tint = isBlack ? Pixel{255, 255, 255, quad.m_Color.a} : quad.m_Color;
     const Rect screen = Screen::Bounds();
-    if (!IsFitting(quad, batch.m_Clip.Intersection(screen), screen, tint)) return false;
     const SDL_Rect area = ToSdlRect(WholePixelsOf(quad.m_Source), static_cast<float>(batch.m_Texture->Height()));
     const SDL_Rect to = ToSdlRect(quad.m_Target, screen.m_Max.y);
-    return entry->second.m_Fitted.IsMade(FittingOf(static_cast<int>(tone), area, to, tint, screen.Size()));
+    if (!IsFitting(quad, area, to, tint)) return false;
+    const SDL_Rect clip = ToSdlRect(batch.m_Clip.Intersection(screen), screen.m_Max.y);
+    const FittedCopies::Piece piece{area, to};
+    return entry->second.m_Fitted.IsMade(FittingOf(static_cast<int>(tone), {&piece, 1}, tint, screen.Size(), clip));
 }
 
 // The ground lies still under all that moves over it: copying it whole is quicker than drawing its tiles. The copy
@@ -430,36 +479,38 @@ void GraphicsDevice::UploadTone(Upload& upload, const Texture& texture, Tone ton
 // The software renderer's triangles are slow and leave seams, while its copies are neither. A tint or a stretch sends
 // its copies to a blitter many times slower: those are drawn from copies fitted to them, and black, the tint of every
 // outline, from a black copy. An untinted copy of wholly opaque pixels is the same unblended, and quicker still.
-// The renderer stretches what a clip cuts into from a part of the source, which a fitted copy would not match.
 void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, Upload& upload, const Texture& source, Tone tone,
                                const Rect& clip) {
     const float height = static_cast<float>(source.Height());
-    SDL_BlendMode blending = SDL_BLENDMODE_BLEND;
-    for (const DrawList::Quad& quad : quads) {
-        const auto& [target, from, color] = quad;
-        const Tone of = IsBlack(color) ? Tone::Shade : tone;
-        const Pixel tint = of == Tone::Shade ? Pixel{255, 255, 255, color.a} : color;
-        const SDL_Rect to = ToSdlRect(target, m_Height);
-        const SDL_Rect area = ToSdlRect(WholePixelsOf(from), height);
-        if (IsFitting(quad, clip, m_Bounds, tint) &&
-            DrawFitted(upload, source, of, FittingOf(static_cast<int>(of), area, to, tint, m_Bounds.Size()), tint,
-                       to)) {
+    const SDL_Rect listClip = ToSdlRect(clip, m_Height);
+    std::array<FittedCopies::Piece, FittedCopies::kMostPieces> pieces;
+    for (std::size_t at = 0; at < quads.size();) {
+        const DrawList::Quad& quad = quads[at];
+        const Tone of = IsBlack(quad.m_Color) ? Tone::Shade : tone;
+        const Pixel tint = of == Tone::Shade ? Pixel{255, 255, 255, quad.m_Color.a} : quad.m_Color;
+        const SDL_Rect to = ToSdlRect(quad.m_Target, m_Height);
+        const SDL_Rect area = ToSdlRect(WholePixelsOf(quad.m_Source), height);
+        if (!IsFitting(quad, area, to, tint)) {
+            CopyDirectly(quad, upload, source, of, tint, area, to);
+            ++at;
             continue;
         }
-        SDL_Texture* const texture = CopyOf(upload, source, of);
-        if (!texture) continue;
-        const bool isPlain = of == Tone::Picture && !IsMirrored(quad) && !IsStretched(area, to) && tint == kUntinted &&
-                             upload.m_Opacity.IsOpaque(area.x, area.y, area.w, area.h);
-        if (const SDL_BlendMode wanted = isPlain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-            of == Tone::Picture && wanted != blending) {
-            blending = wanted;
-            SDL_SetTextureBlendMode(texture, blending);
+        pieces[0] = {area, to};
+        // A part is drawn with the clip that the list has there, which may cut a run.
+        const std::size_t count =
+            !m_IsDrawingPart && clip == m_Bounds ? SideBySide(quads.subspan(at), tint, m_Height, height, pieces) : 1;
+        const auto draw = [&](std::span<const FittedCopies::Piece> run) {
+            return DrawFitted(upload, source, of, FittingOf(static_cast<int>(of), run, tint, m_Bounds.Size(), listClip),
+                              tint, run.front().m_To);
+        };
+        // A run that has no copy yet, or changes too often to keep one, is drawn piece by piece.
+        if (!draw(std::span(pieces).first(count))) {
+            for (std::size_t index = 0; index < count; ++index) {
+                if (count == 1 || !draw(std::span(pieces).subspan(index, 1)))
+                    CopyDirectly(quads[at + index], upload, source, of, tint, pieces[index].m_Area, pieces[index].m_To);
+            }
         }
-        SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-        SDL_SetTextureAlphaMod(texture, tint.a);
-        const int flip = (from.m_Min.x > from.m_Max.x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
-                         (from.m_Min.y > from.m_Max.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-        SDL_RenderCopyEx(m_Renderer, texture, &area, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        at += count;
     }
     for (const SdlPointer<SDL_Texture>& copy : upload.m_Copies) {
         if (!copy) continue;
@@ -469,8 +520,23 @@ void GraphicsDevice::CopyQuads(std::span<const DrawList::Quad> quads, Upload& up
     }
 }
 
+void GraphicsDevice::CopyDirectly(const DrawList::Quad& quad, Upload& upload, const Texture& source, Tone tone,
+                                  Pixel tint, const SDL_Rect& area, const SDL_Rect& to) {
+    SDL_Texture* const texture = CopyOf(upload, source, tone);
+    if (!texture) return;
+    const bool isPlain = tone == Tone::Picture && !IsMirrored(quad) && !IsStretched(area, to) && tint == kUntinted &&
+                         upload.m_Opacity.IsOpaque(area.x, area.y, area.w, area.h);
+    SDL_SetTextureBlendMode(texture, isPlain ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const Rect& from = quad.m_Source;
+    const int flip = (from.m_Min.x > from.m_Max.x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) |
+                     (from.m_Min.y > from.m_Max.y ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyEx(m_Renderer, texture, &area, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
 bool GraphicsDevice::DrawFitted(Upload& upload, const Texture& source, Tone tone, const FittedCopies::Key& key,
-                                Pixel tint, const SDL_Rect& to) {
+                                Pixel tint, const SDL_Rect& first) {
     FittedCopies::Fitted fitted = upload.m_Fitted.Find(key, tint.a);
     if (!fitted.m_Texture) {
         SDL_Texture* const copy = CopyOf(upload, source, tone);
@@ -481,7 +547,8 @@ bool GraphicsDevice::DrawFitted(Upload& upload, const Texture& source, Tone tone
     upload.m_IsDrawnFitted = true;
     SDL_SetTextureBlendMode(fitted.m_Texture, fitted.m_IsOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(fitted.m_Texture, fitted.m_Alpha);
-    const SDL_Rect shown{to.x + key.m_Part.x, to.y + key.m_Part.y, key.m_Part.w, key.m_Part.h};
+    const Vec2i corner(first.x - key.m_Pieces[0].m_To.x, first.y - key.m_Pieces[0].m_To.y);
+    const SDL_Rect shown{corner.x + key.m_Part.x, corner.y + key.m_Part.y, key.m_Part.w, key.m_Part.h};
     SDL_RenderCopy(m_Renderer, fitted.m_Texture, nullptr, &shown);
     return true;
 }

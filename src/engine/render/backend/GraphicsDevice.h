@@ -106,9 +106,12 @@ private:
     void UploadTone(Upload& upload, const Texture& texture, Tone tone, Texture::Rows rows);
     void CopyQuads(std::span<const DrawList::Quad> quads, Upload& upload, const Texture& source, Tone tone,
                    const Rect& clip);
-    /// False, having drawn nothing, where there is no fitted copy for the key yet.
+    /// With the key's first piece over `first` on the screen. False, having drawn nothing, where there is no fitted
+    /// copy for the key yet.
     bool DrawFitted(Upload& upload, const Texture& source, Tone tone, const FittedCopies::Key& key, Pixel tint,
-                    const SDL_Rect& to);
+                    const SDL_Rect& first);
+    void CopyDirectly(const DrawList::Quad& quad, Upload& upload, const Texture& source, Tone tone, Pixel tint,
+                      const SDL_Rect& area, const SDL_Rect& to);
     void FillQuads(std::span<const DrawList::Quad> quads);
     void DrawQuads(std::span<const DrawList::Quad> quads, SDL_Texture* texture, Vec2 textureSize);
     /// Draws two triangles that make a turned rectangle of an upright part of the texture as one turned copy. False,
