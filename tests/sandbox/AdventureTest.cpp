@@ -52,10 +52,14 @@ protected:
         });
     }
 
-    void Walk(Vec2 direction, double seconds) {
+    void WalkUntil(Vec2 direction, const std::function<bool()>& arrived) {
         Controls::m_JoystickDirection = direction;
-        EXPECT_TRUE(Await([end = Time::Now() + seconds] { return Time::Now() >= end; }));
+        EXPECT_TRUE(Await(arrived));
         Controls::m_JoystickDirection = {};
+    }
+
+    void Walk(Vec2 direction, double seconds) {
+        WalkUntil(direction, [end = Time::Now() + seconds] { return Time::Now() >= end; });
     }
 
     void Teleport(const Player& hero, Vec2 place) {
@@ -142,14 +146,13 @@ TEST_F(SandboxAdventure, ATutorialTeleporterOpensOnceItsLessonIsReportedAndKeeps
     EXPECT_TRUE(Await([&] { return hero.HasSpell(31) && hero.HasSpell(32); }));
 
     // Across the gate, or onto the next isle.
-    const auto crossTheFirstGate = [&] {
-        Teleport(hero, {6.5f, 0});
-        Controls::m_JoystickDirection = {1, 0};
-        EXPECT_TRUE(Await([&] { return hero.Position().x > 9; }));
-        Controls::m_JoystickDirection = {};
-    };
+    const auto crossTheFirstGate = [&] { WalkUntil({1, 0}, [&] { return hero.Position().x > 9; }); };
+    Teleport(hero, {6.5f, 0});
     crossTheFirstGate();
     EXPECT_LT(hero.Position().x, 12) << "still closed";
+    // Out of its reach before it opens: a hero who stood in it, or was sent back across it, would be taken without
+    // walking through it.
+    WalkUntil({-1, 0}, [&] { return hero.Position().x < 6; });
 
     hero.CmdTutoStep(2);
     crossTheFirstGate();

@@ -49,7 +49,10 @@ void WorldTest::RunFor(double seconds) {
 
 bool WorldTest::RunUntil(const std::function<bool()>& condition) {
     constexpr int kFramesInAMinute = 3000;
-    for (int frame = 0; frame < kFramesInAMinute && !condition(); ++frame) {
+    // Asked once a frame and its answer kept: a condition may poll a link, and a second look could take in what undoes
+    // the state it has just seen.
+    for (int frame = 0; frame < kFramesInAMinute; ++frame) {
+        if (condition()) return true;
         RunFrames();
         std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
     }
