@@ -22,15 +22,15 @@ std::vector<std::uint8_t> BytesOf(const PackedAsset& packed) {
     return {packed.m_Bytes.begin(), packed.m_Bytes.end()};
 }
 
-TextureFilter FilterOf(const PackedAsset& packed) {
-    return EnumFromName<TextureFilter>(packed.m_Details).value_or(TextureFilter::Linear);
+TextureFilter FilterOf(const IndexEntry& indexed) {
+    return EnumFromName<TextureFilter>(indexed.m_Details).value_or(TextureFilter::Linear);
 }
 
 AssetRef<Asset> DecodeTexture(const PackedAsset& packed, AssetSource&) {
     return Texture::FromPng(BytesOf(packed), FilterOf(packed));
 }
 
-AssetRef<Asset> DecodeTextureLater(const PackedAsset& indexed, std::shared_ptr<const BundleArchive> archive) {
+AssetRef<Asset> DecodeTextureLater(const IndexEntry& indexed, std::shared_ptr<const BundleArchive> archive) {
     const std::string start = archive->ReadStart(indexed, Bitmap::kPngSizeBytes);
     return Texture::FromPngReader(
         {reinterpret_cast<const std::uint8_t*>(start.data()), start.size()},
@@ -61,8 +61,8 @@ REGISTER_DECODER(AssetKind::kSprite, DecodeSprite);
 REGISTER_DECODER(AssetKind::kFont, DecodeFont);
 REGISTER_DECODER(AssetKind::kManifest, DecodeManifest);
 
-void FillSlot(AssetRef<Asset>& slot, AssetRef<Asset> asset, const PackedAsset& packed) {
-    asset->SetName(std::string(LastPathPart(packed.m_Path)));
+void FillSlot(AssetRef<Asset>& slot, AssetRef<Asset> asset, const IndexEntry& indexed) {
+    asset->SetName(std::string(LastPathPart(indexed.m_Path)));
     slot = std::move(asset);
 }
 
@@ -81,7 +81,7 @@ void DecodeData(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>&
 
 }  // namespace
 
-void DecodeIndexedAsset(const PackedAsset& indexed, const std::shared_ptr<const BundleArchive>& archive,
+void DecodeIndexedAsset(const IndexEntry& indexed, const std::shared_ptr<const BundleArchive>& archive,
                         AssetSource& assets, AssetRef<Asset>& slot) {
     if (indexed.m_Kind != AssetKind::kTexture) return DecodeAsset(archive->Read(indexed), assets, slot);
     FillSlot(slot, DecodeTextureLater(indexed, archive), indexed);

@@ -25,7 +25,7 @@ void DecodeAsset(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>
 
 /// The same for an asset of the archive's index. A texture is read from the archive only when its pixels are wanted,
 /// and keeps the archive for that.
-void DecodeIndexedAsset(const PackedAsset& indexed, const std::shared_ptr<const BundleArchive>& archive,
+void DecodeIndexedAsset(const IndexEntry& indexed, const std::shared_ptr<const BundleArchive>& archive,
                         AssetSource& assets, AssetRef<Asset>& slot);
 
 }  // namespace ebrin

@@ -9,7 +9,7 @@
 namespace ebrin {
 namespace {
 
-bool IsAtlas(const PackedAsset& indexed) {
+bool IsAtlas(const IndexEntry& indexed) {
     return indexed.m_Kind == AssetKind::kTexture && indexed.m_Path.starts_with(PackedSprite::kTextureFolder);
 }
 
@@ -17,7 +17,7 @@ bool IsAtlas(const PackedAsset& indexed) {
 
 Bundle::Bundle(std::string name, std::shared_ptr<const BundleArchive> archive, AssetSource& references)
     : m_Name(std::move(name)), m_Archive(std::move(archive)), m_References(references) {
-    for (const PackedAsset& indexed : m_Archive->Index()) {
+    for (const IndexEntry& indexed : m_Archive->Index()) {
         if (indexed.m_Kind != AssetKind::kElsewhere) m_Slots[indexed.m_Path].m_Indexed = &indexed;
     }
 }
@@ -57,8 +57,8 @@ void Bundle::ShareDecodedFonts(const Bundle& other) {
 
 std::vector<std::string> Bundle::ListedPaths() const {
     std::vector<std::string> paths;
-    for (const PackedAsset& indexed : m_Archive->Index()) {
-        if (indexed.m_Listed) paths.push_back(indexed.m_Path);
+    for (const IndexEntry& indexed : m_Archive->Index()) {
+        if (indexed.m_Listed) paths.emplace_back(indexed.m_Path);
     }
     return paths;
 }
@@ -82,8 +82,8 @@ std::string Bundle::ReadScene(std::string_view path) {
 
 std::vector<std::string> Bundle::ScenePaths() const {
     std::vector<std::string> paths;
-    for (const PackedAsset& indexed : m_Archive->Index()) {
-        if (indexed.m_Kind == AssetKind::kScene) paths.push_back(indexed.m_Path);
+    for (const IndexEntry& indexed : m_Archive->Index()) {
+        if (indexed.m_Kind == AssetKind::kScene) paths.emplace_back(indexed.m_Path);
     }
     return paths;
 }

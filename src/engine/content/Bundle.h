@@ -48,7 +48,7 @@ public:
 
 private:
     struct Slot {
-        const PackedAsset* m_Indexed = nullptr;
+        const IndexEntry* m_Indexed = nullptr;
         AssetRef<Asset> m_Asset;
     };
 

@@ -17,6 +17,10 @@ constexpr zip_uint32_t kDeflateLevel = 6;
 
 using ZipSource = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
+std::string EntryOf(const IndexEntry& indexed) {
+    return kAssetEntryPrefix + std::string(indexed.m_Path);
+}
+
 ZipSource ZipSourceOf(std::string_view bytes) {
     return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
 }
@@ -85,18 +89,16 @@ std::shared_ptr<const BundleArchive> BundleArchive::FromFile(const std::filesyst
     return std::shared_ptr<const BundleArchive>(new BundleArchive(file));
 }
 
-PackedAsset BundleArchive::Read(const PackedAsset& indexed) const {
-    PackedAsset asset = indexed;
-    asset.m_Bytes = Inflate(kAssetEntryPrefix + asset.m_Path);
-    return asset;
+PackedAsset BundleArchive::Read(const IndexEntry& indexed) const {
+    return indexed.WithBytes(Inflate(EntryOf(indexed)));
 }
 
-std::string BundleArchive::ReadStart(const PackedAsset& indexed, std::uint64_t length) const {
-    return Inflate(kAssetEntryPrefix + indexed.m_Path, length);
+std::string BundleArchive::ReadStart(const IndexEntry& indexed, std::uint64_t length) const {
+    return Inflate(EntryOf(indexed), length);
 }
 
-bool BundleArchive::HoldsTheSame(const PackedAsset& indexed, const BundleArchive& other) const {
-    const std::string entry = kAssetEntryPrefix + indexed.m_Path;
+bool BundleArchive::HoldsTheSame(const IndexEntry& indexed, const BundleArchive& other) const {
+    const std::string entry = EntryOf(indexed);
     const std::string mine = Compressed(entry);
     return !mine.empty() && mine == other.Compressed(entry);
 }
@@ -113,19 +115,16 @@ void BundleArchive::CheckEntries() const {
 }
 
 void BundleArchive::ReadIndex() {
-    const std::string index = Inflate(kIndexEntry);
-    if (!index.starts_with(kIndexHeader)) throw BundleError("The file is not a bundle of this version");
+    m_IndexText = Inflate(kIndexEntry);
+    if (!m_IndexText.starts_with(kIndexHeader)) throw BundleError("The file is not a bundle of this version");
 
-    for (const std::string_view line : Split(std::string_view(index).substr(kIndexHeader.size()), '\n')) {
+    for (const std::string_view line : Split(std::string_view(m_IndexText).substr(kIndexHeader.size()), '\n')) {
         if (line.empty()) continue;
         const auto columns = Split(line, '\t');
         if (columns.size() != kIndexColumns || !IsContainedPath(columns[0])) {
             throw BundleError("The index of the bundle is malformed");
         }
-        m_Index.push_back({.m_Path = std::string(columns[0]),
-                           .m_Kind = std::string(columns[1]),
-                           .m_Details = std::string(columns[3]),
-                           .m_Listed = columns[2] == "1"});
+        m_Index.emplace_back(columns[0], columns[1], columns[3], columns[2] == "1");
     }
 }
 

@@ -31,17 +31,17 @@ public:
     static std::shared_ptr<const BundleArchive> FromFile(const std::filesystem::path& file);
 
     /// The assets in the order they were written, without their bytes.
-    const std::vector<PackedAsset>& Index() const { return m_Index; }
+    const std::vector<IndexEntry>& Index() const { return m_Index; }
 
     /// An asset of the index, with its bytes.
-    PackedAsset Read(const PackedAsset& indexed) const;
+    PackedAsset Read(const IndexEntry& indexed) const;
 
     /// The first `length` bytes of an asset of the index, or all when it has fewer. Their checksum is not read.
-    std::string ReadStart(const PackedAsset& indexed, std::uint64_t length) const;
+    std::string ReadStart(const IndexEntry& indexed, std::uint64_t length) const;
 
     /// Whether `other` holds the very bytes of that asset, told from their compressed entries, which the same bytes
     /// always make. Cheaper than inflating either, and false where either cannot be read.
-    bool HoldsTheSame(const PackedAsset& indexed, const BundleArchive& other) const;
+    bool HoldsTheSame(const IndexEntry& indexed, const BundleArchive& other) const;
 
 private:
     explicit BundleArchive(const std::filesystem::path& file);
@@ -54,7 +54,9 @@ private:
     /// Empty when it reads a file.
     std::string m_Bytes;
     std::unique_ptr<zip, void (*)(zip*)> m_Zip;
-    std::vector<PackedAsset> m_Index;
+    /// What the entries of the index read from.
+    std::string m_IndexText;
+    std::vector<IndexEntry> m_Index;
     mutable std::mutex m_Mutex;
 };
 

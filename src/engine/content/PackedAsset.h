@@ -18,6 +18,26 @@ struct PackedAsset {
     bool m_Listed = false;
 };
 
+/// An asset of a bundle's index, without its bytes. It reads from text that its archive keeps, so that an index of
+/// thousands of assets costs little more than its text.
+struct IndexEntry {
+    std::string_view m_Path;
+    std::string_view m_Kind;
+    std::string_view m_Details;
+    bool m_Listed = false;
+
+    IndexEntry() = default;
+    IndexEntry(std::string_view path, std::string_view kind, std::string_view details, bool listed)
+        : m_Path(path), m_Kind(kind), m_Details(details), m_Listed(listed) {}
+    /// Valid while `packed` is. Implicit, so that what reads an entry reads an asset too.
+    IndexEntry(const PackedAsset& packed)
+        : IndexEntry(packed.m_Path, packed.m_Kind, packed.m_Details, packed.m_Listed) {}
+
+    PackedAsset WithBytes(std::string bytes) const {
+        return {std::string(m_Path), std::string(m_Kind), std::string(m_Details), std::move(bytes), m_Listed};
+    }
+};
+
 /// The kinds that the engine itself decodes.
 namespace AssetKind {
 inline constexpr char kData[] = "data";

@@ -79,7 +79,7 @@ TEST(BundleArchive, ReadsAFileAsItsBytesEvenOnceTheFileIsReplaced) {
 
     ASSERT_EQ(fromFile->Index().size(), std::size(assets));
     for (std::size_t i = 0; i < std::size(assets); ++i) {
-        const PackedAsset& indexed = fromFile->Index()[i];
+        const IndexEntry& indexed = fromFile->Index()[i];
         EXPECT_EQ(indexed.m_Path, fromBytes.Index()[i].m_Path);
         EXPECT_EQ(indexed.m_Details, assets[i].m_Details);
         EXPECT_EQ(indexed.m_Listed, assets[i].m_Listed);

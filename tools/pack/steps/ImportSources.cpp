@@ -52,14 +52,14 @@ std::unique_ptr<BundleArchive> FindCachedAssets(const BuildCache& cache, const s
 }
 
 bool TakeFromCache(SourceJob& job, std::unique_ptr<BundleArchive> cached, const SourceTree& sources) {
-    const auto isStale = [&](const PackedAsset& entry) {
-        return entry.m_Kind == kFileReadKind && entry.m_Details != HashOfSource(sources, entry.m_Path);
+    const auto isStale = [&](const IndexEntry& entry) {
+        return entry.m_Kind == kFileReadKind && entry.m_Details != HashOfSource(sources, std::string(entry.m_Path));
     };
     if (!cached || std::ranges::any_of(cached->Index(), isStale)) return false;
 
-    for (const PackedAsset& entry : cached->Index()) {
+    for (const IndexEntry& entry : cached->Index()) {
         if (entry.m_Kind == kFileReadKind) continue;
-        job.m_Assets.push_back(entry.m_Kind == kLooseSpriteKind ? entry : cached->Read(entry));
+        job.m_Assets.push_back(entry.m_Kind == kLooseSpriteKind ? entry.WithBytes({}) : cached->Read(entry));
     }
     job.m_Cached = std::move(cached);
     return true;
@@ -93,7 +93,7 @@ void RunAtlasJob(AtlasJob& job, const BuildCache& cache) {
     for (const auto& [source, sprite] : job.m_Sprites) contents += sprite->m_Path + '\t' + sprite->m_Details + '\n';
     const std::string key = cache.KeyOf(contents);
     if (const auto cached = FindCachedAssets(cache, key)) {
-        for (const PackedAsset& entry : cached->Index()) job.m_Assets.push_back(cached->Read(entry));
+        for (const IndexEntry& entry : cached->Index()) job.m_Assets.push_back(cached->Read(entry));
         return;
     }
 
