@@ -1,5 +1,9 @@
 #include "engine/content/Bundle.h"
 
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "engine/content/AssetDecoder.h"
@@ -17,16 +21,31 @@ bool IsAtlas(const IndexEntry& indexed) {
 
 Bundle::Bundle(std::string name, std::shared_ptr<const BundleArchive> archive, AssetSource& references)
     : m_Name(std::move(name)), m_Archive(std::move(archive)), m_References(references) {
-    for (const IndexEntry& indexed : m_Archive->Index()) {
-        if (indexed.m_Kind != AssetKind::kElsewhere) m_Slots[indexed.m_Path].m_Indexed = &indexed;
+    const auto& index = m_Archive->Index();
+    // Backwards, so that where a path is indexed twice its last entry is the one kept.
+    for (auto indexed = index.rbegin(); indexed != index.rend(); ++indexed) {
+        if (indexed->m_Kind != AssetKind::kElsewhere) m_Slots.push_back({.m_Indexed = &*indexed});
     }
+    std::ranges::stable_sort(m_Slots, {}, &Slot::Path);
+    const auto repeated = std::ranges::unique(m_Slots, {}, &Slot::Path);
+    m_Slots.erase(repeated.begin(), repeated.end());
+    m_Slots.shrink_to_fit();
+}
+
+Bundle::Slot* Bundle::Find(std::string_view path) {
+    return const_cast<Slot*>(std::as_const(*this).Find(path));
+}
+
+const Bundle::Slot* Bundle::Find(std::string_view path) const {
+    const auto found = std::ranges::lower_bound(m_Slots, path, {}, &Slot::Path);
+    return found != m_Slots.end() && found->Path() == path ? &*found : nullptr;
 }
 
 AssetRef<Asset> Bundle::Load(std::string_view path) {
-    const auto found = m_Slots.find(path);
-    if (found == m_Slots.end()) return nullptr;
+    Slot* const found = Find(path);
+    if (!found) return nullptr;
 
-    Slot& slot = found->second;
+    Slot& slot = *found;
     try {
         if (!slot.m_Asset) DecodeIndexedAsset(*slot.m_Indexed, m_Archive, *this, slot.m_Asset);
     } catch (const std::exception& fault) {
@@ -36,22 +55,20 @@ AssetRef<Asset> Bundle::Load(std::string_view path) {
 }
 
 void Bundle::ShareDecodedTextures(const Bundle& other) {
-    for (const auto& [path, theirs] : other.m_Slots) {
+    for (const Slot& theirs : other.m_Slots) {
         if (!theirs.m_Asset || !IsAtlas(*theirs.m_Indexed)) continue;
-        const auto mine = m_Slots.find(path);
-        if (mine != m_Slots.end() && !mine->second.m_Asset && IsAtlas(*mine->second.m_Indexed))
-            mine->second.m_Asset = theirs.m_Asset;
+        Slot* const mine = Find(theirs.Path());
+        if (mine && !mine->m_Asset && IsAtlas(*mine->m_Indexed)) mine->m_Asset = theirs.m_Asset;
     }
 }
 
 void Bundle::ShareDecodedFonts(const Bundle& other) {
-    for (auto& [path, mine] : m_Slots) {
+    for (Slot& mine : m_Slots) {
         if (mine.m_Asset || mine.m_Indexed->m_Kind != AssetKind::kFont) continue;
-        const auto theirs = other.m_Slots.find(path);
-        if (theirs != other.m_Slots.end() && theirs->second.m_Asset &&
-            theirs->second.m_Indexed->m_Kind == AssetKind::kFont &&
+        const Slot* const theirs = other.Find(mine.Path());
+        if (theirs && theirs->m_Asset && theirs->m_Indexed->m_Kind == AssetKind::kFont &&
             m_Archive->HoldsTheSame(*mine.m_Indexed, *other.m_Archive))
-            mine.m_Asset = theirs->second.m_Asset;
+            mine.m_Asset = theirs->m_Asset;
     }
 }
 
@@ -77,7 +94,9 @@ AssetRef<Asset> Bundle::FindAsset(std::string_view path) {
 }
 
 std::string Bundle::ReadScene(std::string_view path) {
-    return m_Archive->Read(*m_Slots.at(path).m_Indexed).m_Bytes;
+    const Slot* const slot = Find(path);
+    if (!slot) throw std::out_of_range(fmt::format("{} holds no {}", m_Name, path));
+    return m_Archive->Read(*slot->m_Indexed).m_Bytes;
 }
 
 std::vector<std::string> Bundle::ScenePaths() const {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/content/PackedAsset.h"
@@ -22,7 +21,7 @@ public:
     const std::string& Name() const { return m_Name; }
 
     /// Whether it stores an asset of that path.
-    bool Contains(std::string_view path) const { return m_Slots.contains(path); }
+    bool Contains(std::string_view path) const { return Find(path) != nullptr; }
 
     /// Null when it stores no such asset. Throws BundleError when the asset is damaged or refers to a missing one.
     AssetRef<Asset> Load(std::string_view path);
@@ -50,12 +49,19 @@ private:
     struct Slot {
         const IndexEntry* m_Indexed = nullptr;
         AssetRef<Asset> m_Asset;
+
+        std::string_view Path() const { return m_Indexed->m_Path; }
     };
+
+    /// Null when it stores no asset of that path.
+    Slot* Find(std::string_view path);
+    const Slot* Find(std::string_view path) const;
 
     std::string m_Name;
     std::shared_ptr<const BundleArchive> m_Archive;
     AssetSource& m_References;
-    std::unordered_map<std::string_view, Slot> m_Slots;
+    /// Sorted by path: a bundle may index thousands of sprites, and a map would cost a node for each.
+    std::vector<Slot> m_Slots;
 };
 
 using BundleRef = std::shared_ptr<Bundle>;

@@ -136,6 +136,35 @@ TEST(Bundle, ReadsATextureWhenItIsDrawnAsItWouldBeReadAtOnce) {
     EXPECT_EQ(PixelsOf(texture), PixelsOf(eager)) << "read again";
 }
 
+TEST(Bundle, FindsEachPathThatItIndexesAndTheLastEntryOfAPathIndexedTwice) {
+    const std::string png = NoisyPng();
+    const PackedAsset assets[] = {{"b/z", AssetKind::kTexture, "Nearest", png},
+                                  {"a", AssetKind::kTexture, "", png},
+                                  {"b/a", AssetKind::kTexture, "Linear", png},
+                                  {"b/a", AssetKind::kTexture, "Nearest"},
+                                  {"c", AssetKind::kElsewhere},
+                                  {"a/b/c", AssetKind::kTexture, "", png}};
+    const BundleRef bundle = Content::Open("found", std::make_shared<BundleArchive>(BundleArchive::Write(assets)));
+    const struct {
+        std::string_view m_Path;
+        const char* m_Name;
+        TextureFilter m_Filter;
+    } found[] = {{"a", "a", TextureFilter::Linear},
+                 {"a/b/c", "c", TextureFilter::Linear},
+                 {"b/a", "a", TextureFilter::Nearest},
+                 {"b/z", "z", TextureFilter::Nearest}};
+    for (const auto& [path, name, filter] : found) {
+        const auto texture = std::dynamic_pointer_cast<Texture>(bundle->Load(path));
+        ASSERT_TRUE(bundle->Contains(path) && texture) << path;
+        EXPECT_EQ(texture->Name(), name) << path;
+        EXPECT_EQ(texture->Filter(), filter) << path;
+    }
+    for (const std::string_view absent : {"", "a/b", "b", "b/", "c", "d"}) {
+        EXPECT_FALSE(bundle->Contains(absent)) << absent;
+        EXPECT_EQ(bundle->Load(absent), nullptr) << absent;
+    }
+}
+
 TEST(Bundle, RefusesADamagedTextureWhenLoadedOrElseWhenDrawn) {
     const std::string png = NoisyPng();
     const BundleRef bundle = Content::Open(
