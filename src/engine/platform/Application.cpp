@@ -19,7 +19,7 @@ struct LoopRequests {
     bool m_KeepDisplayAwake = false;
 } loopRequests;
 
-ON_PROCESS_RESET(loopRequests = {});
+ON_PROCESS_RESET(loopRequests = {}; Application::FramePresented().DisconnectAll());
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void Application::Show(DrawList& picture) {
     if (m_Window.IsMinimised()) return;
     m_Window.ShowSystemCursor(!Cursor::Current());
     if (m_Window.HasMouse()) Cursor::Draw(picture, Input::MousePosition());
-    m_Window.Show(picture);
+    if (m_Window.Show(picture)) FramePresented().Emit();
 }
 
 Bitmap Application::Screenshot() {
@@ -90,6 +90,11 @@ void Application::SetKeepsDisplayAwake(bool awake) {
 
 bool Application::KeepsDisplayAwake() {
     return loopRequests.m_KeepDisplayAwake;
+}
+
+Signal<>& Application::FramePresented() {
+    static Signal<> signal;
+    return signal;
 }
 
 }  // namespace ebrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 
@@ -37,6 +38,9 @@ public:
 
     static void SetKeepsDisplayAwake(bool awake);
     static bool KeepsDisplayAwake();
+
+    /// Right after a frame reaches the screen, so that what shows on it is known at the moment a player sees it.
+    static Signal<>& FramePresented();
 
 private:
     void Show(DrawList& picture);

@@ -2,7 +2,9 @@
 
 #include "appearance/audio/UIVolume.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Device.h"
 #include "engine/scene/Register.h"
@@ -57,6 +59,14 @@ void UILogin::OnStart() {
     m_StandaloneMode->SetActive(!Device::IsMobile());
     m_DebugContainer->SetActive(Device::RunningPlatform() != DevicePlatform::Android);
     GetNews();
+    Application::FramePresented().Connect(this, &UILogin::NoteShown);
+}
+
+void UILogin::NoteShown() {
+    if (!panel->IsActive()) return;
+    // Start-up is timed to this line: the window is usable once a player sees it, not once it is loaded.
+    Log::Info("Login window shown");
+    Application::FramePresented().Disconnect(this);
 }
 
 void UILogin::RestoreAccount() {

@@ -53,6 +53,8 @@ public:
 
 private:
     void RestoreAccount();
+    /// Once, at the first frame on the screen that shows the window.
+    void NoteShown();
     void WatchMapLink();
     void ShowLinkState();
     void HandleKeys();

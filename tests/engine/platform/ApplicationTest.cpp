@@ -54,5 +54,24 @@ TEST(Application, ADriverSkipsDrawingAndStillGetsScreenshots) {
     EXPECT_EQ(Pictures::ToRows(application.Screenshot()), (Pictures::Rows{"..W", "..."}));
 }
 
+TEST(Application, TellsOfAFrameOnlyWhenItReachesTheScreen) {
+    Application application({.m_Size{2, 1}, .m_OffScreen = true});
+    int presented = 0;
+    const Subscription counter = Application::FramePresented().Subscribe([&] { ++presented; });
+    application.Step(0.02);
+    EXPECT_EQ(presented, 1);
+    // The same picture again is not presented, nor anything while nothing is drawn.
+    application.Step(0.02);
+    application.SetDrawing(false);
+    Input::Post(InputEvent::MouseMove({1, 0}));
+    application.Step(0.02);
+    EXPECT_EQ(presented, 1);
+    application.SetDrawing(true);
+    const Subscription overlay = World::Get<RenderSystem>().DrawingOverlay().Subscribe(
+        [](DrawList& list) { list.AddRect(Rect::FromSize({}, Vec2(1)), {}); });
+    application.Step(0.02);
+    EXPECT_EQ(presented, 2);
+}
+
 }  // namespace
 }  // namespace ebrin
