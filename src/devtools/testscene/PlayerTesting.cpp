@@ -11,7 +11,6 @@
 #include "devtools/testscene/PlayerTexturesTesting.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/render/world/Camera.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/scene/Register.h"
@@ -150,7 +149,7 @@ void PlayerTesting::OnLateUpdate() {
 }
 
 Vec2 PlayerTesting::GetJoystickOrInput() {
-    return Controls::m_JoystickDirection + Input::RawAxes();
+    return Controls::WalkDirection();
 }
 
 void PlayerTesting::WSADHandling() {

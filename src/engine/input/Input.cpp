@@ -143,11 +143,6 @@ struct InputState {
 
 ON_PROCESS_RESET(input = {}; Input::EventReceived().DisconnectAll());
 
-float AxisOf(KeyCode less, KeyCode alsoLess, KeyCode more, KeyCode alsoMore) {
-    using Input::GetKey;
-    return static_cast<float>((GetKey(more) || GetKey(alsoMore)) - (GetKey(less) || GetKey(alsoLess)));
-}
-
 }  // namespace
 
 namespace Input {
@@ -196,9 +191,8 @@ Vec2 WheelDelta() {
     return input.m_Frame.m_Wheel;
 }
 
-Vec2 RawAxes() {
-    return {AxisOf(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D),
-            AxisOf(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W)};
+float Axis(KeyCode less, KeyCode alsoLess, KeyCode more, KeyCode alsoMore) {
+    return static_cast<float>((GetKey(more) || GetKey(alsoMore)) - (GetKey(less) || GetKey(alsoLess)));
 }
 
 float WheelAxis() {

@@ -41,8 +41,8 @@ Vec2 MousePosition();
 /// The notches turned in this frame; y is positive away from the player.
 Vec2 WheelDelta();
 
-/// The raw horizontal and vertical axes, each -1, 0 or 1: the arrows, and W, A, S and D.
-Vec2 RawAxes();
+/// -1, 0 or 1: whether either key of a side is held, the more side counting up.
+float Axis(KeyCode less, KeyCode alsoLess, KeyCode more, KeyCode alsoMore);
 
 /// The raw wheel axis: a tenth for each notch.
 float WheelAxis();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ProcessState.h"
+#include "engine/input/Input.h"
 
 namespace ebrin::Controls {
 
@@ -22,6 +23,18 @@ void Bind(eControlName control, KeyCode key) {
     } else {
         found->m_Key = key;
     }
+}
+
+Vec2 WalkDirection() {
+    const auto bound = [](eControlName control, KeyCode unbound) {
+        const KeyCode key = KeyFor(control);
+        return key == KeyCode::None ? unbound : key;
+    };
+    const Vec2 keys{Input::Axis(KeyCode::LeftArrow, bound(eControlName::move_left, KeyCode::A), KeyCode::RightArrow,
+                                bound(eControlName::move_right, KeyCode::D)),
+                    Input::Axis(KeyCode::DownArrow, bound(eControlName::move_down, KeyCode::S), KeyCode::UpArrow,
+                                bound(eControlName::move_up, KeyCode::W))};
+    return m_JoystickDirection + keys;
 }
 
 }  // namespace ebrin::Controls

@@ -61,6 +61,10 @@ KeyCode KeyFor(eControlName control);
 /// A control that is bound already keeps its place.
 void Bind(eControlName control, KeyCode key);
 
+/// Where the player means to walk: the joystick plus the bound walking keys (W A S D while unbound) and the arrows.
+/// Not clamped, so a key and the joystick together ask for more than one speed.
+Vec2 WalkDirection();
+
 }  // namespace Controls
 
 }  // namespace ebrin

@@ -43,7 +43,7 @@ bool Player::IsLateInCast() const {
 
 Vec2 Player::GetJoystickOrInput() const {
     if (!Network::RequireClient("Player::GetJoystickOrInput")) return {};
-    return Controls::m_JoystickDirection + Input::RawAxes();
+    return Controls::WalkDirection();
 }
 
 Vec2 Player::GetRandomJoystickOrInput() {

@@ -20,11 +20,11 @@ TEST(Input, KeysHaveEdgesForOneFrameAndTypeReturn) {
 
     FrameWith();
     EXPECT_FALSE(Input::AnyKeyDown());
-    EXPECT_EQ(Input::RawAxes(), Vec2(0, 1));
+    EXPECT_EQ(Input::Axis(KeyCode::S, KeyCode::None, KeyCode::UpArrow, KeyCode::W), 1);
 
     FrameWith({{InputEvent::Type::FocusLost}});
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::W));
-    EXPECT_EQ(Input::RawAxes(), Vec2(0));
+    EXPECT_EQ(Input::Axis(KeyCode::S, KeyCode::None, KeyCode::UpArrow, KeyCode::W), 0);
 }
 
 TEST(Input, AClickWithinOneFrameIsSeenAsAPressThenARelease) {
