@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "engine/core/ProcessState.h"
 #include "engine/input/Input.h"
@@ -17,6 +18,7 @@ struct LoopRequests {
     bool m_Quit = false;
     int m_FrameRate = kDefaultFrameRate;
     bool m_KeepDisplayAwake = false;
+    bool m_ForgetUndrawn = false;
 } loopRequests;
 
 ON_PROCESS_RESET(loopRequests = {}; Application::FramePresented().DisconnectAll());
@@ -60,6 +62,7 @@ void Application::Show(DrawList& picture) {
     if (m_Window.IsMinimised()) return;
     m_Window.ShowSystemCursor(!Cursor::Current());
     if (m_Window.HasMouse()) Cursor::Draw(picture, Input::MousePosition());
+    if (std::exchange(loopRequests.m_ForgetUndrawn, false)) m_Window.ForgetTexturesBut(picture);
     if (m_Window.Show(picture)) FramePresented().Emit();
 }
 
@@ -82,6 +85,10 @@ void Application::SetTargetFrameRate(int framesPerSecond) {
 
 int Application::TargetFrameRate() {
     return loopRequests.m_FrameRate;
+}
+
+void Application::ForgetUndrawnTextures() {
+    loopRequests.m_ForgetUndrawn = true;
 }
 
 void Application::SetKeepsDisplayAwake(bool awake) {

@@ -36,6 +36,10 @@ public:
     static void SetTargetFrameRate(int framesPerSecond);
     static int TargetFrameRate();
 
+    /// For when a screen has gone that is not soon back, such as a loading screen: the next frame shown lets go of
+    /// the device's copies of every texture that it does not draw, rather than after some seconds undrawn.
+    static void ForgetUndrawnTextures();
+
     static void SetKeepsDisplayAwake(bool awake);
     static bool KeepsDisplayAwake();
 

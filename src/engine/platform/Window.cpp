@@ -162,6 +162,10 @@ bool Window::Show(const DrawList& list) {
     return true;
 }
 
+void Window::ForgetTexturesBut(const DrawList& list) {
+    m_Backend->m_Device->ForgetAllBut(list);
+}
+
 void Window::Resize(Vec2i size) {
     if (!m_Backend->m_Window) return m_Backend->OpenOffScreen(size);
     SDL_SetWindowSize(m_Backend->m_Window.get(), size.x, size.y);

@@ -38,6 +38,9 @@ public:
     /// decoded: that is done on a thread of its own. False when it did not draw.
     bool Show(const DrawList& list);
 
+    /// Lets the device go of every texture that `list` does not draw.
+    void ForgetTexturesBut(const DrawList& list);
+
     void Resize(Vec2i size);
     bool IsMinimised() const;
     bool HasMouse() const;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/ProcessState.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Memory.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
@@ -128,6 +129,8 @@ void LoadingScreen::EndLoading() {
     m_LoadingScene = false;
     m_Panel->SetActive(false);
     Memory::ReturnFreed();
+    // Its pictures, and the login window's before them, are not drawn again for a while.
+    Application::ForgetUndrawnTextures();
 }
 
 }  // namespace ebrin

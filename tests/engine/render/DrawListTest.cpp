@@ -1,4 +1,6 @@
 #include <atomic>
+#include <map>
+#include <string>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -251,6 +253,36 @@ TEST(DrawList, LetsGoOfAPictureDecodedAheadThatGoesUndrawnForAWhile) {
     showOnceDecoded();
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Rows{"RG"});
+}
+
+TEST(DrawList, ReadsAPictureFromItsFileAgainOnceTheDeviceLetGoOfIt) {
+    const std::vector<std::uint8_t> png = Pictures::FromRows({"RG"}).ToPng();
+    std::map<std::string, int> reads;
+    const auto fromFile = [&](const std::string& name) {
+        const auto texture = Texture::FromPngReader(png, [&reads, &png, name] {
+            ++reads[name];
+            return png;
+        });
+        return Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
+    };
+    const auto shown = fromFile("shown");
+    const auto gone = fromFile("gone");
+    Window window({.m_Size = {4, 1}, .m_OffScreen = true});
+    const auto listOf = [&](bool withGone) {
+        DrawList list;
+        list.AddSprite(*shown, {{0, 0}, {2, 1}}, {});
+        if (withGone) list.AddSprite(*gone, {{2, 0}, {4, 1}}, {});
+        return list;
+    };
+    window.Draw(listOf(true));
+    const auto before = Pictures::ToRows(window.ReadPixels());
+
+    window.ForgetTexturesBut(listOf(false));
+    window.Draw(listOf(false));
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"gone", 1}, {"shown", 1}}));
+    window.Draw(listOf(true));
+    EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), before);
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"gone", 2}, {"shown", 1}}));
 }
 
 TEST(DrawList, StartsEachPictureAfreshUnlessItBeginsByCoveringTheScreen) {

@@ -1,6 +1,7 @@
 #include "engine/render/backend/GraphicsDevice.h"
 
 #include <numbers>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -253,6 +254,13 @@ void GraphicsDevice::ForgetUnused() {
     // An atlas page is a little under the size that goes back to the system by itself once freed.
     if (droppedAny) Memory::ReturnFreed();
     for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
+}
+
+void GraphicsDevice::ForgetAllBut(const DrawList& list) {
+    std::unordered_set<const Texture*> drawn;
+    for (const DrawList::Batch& batch : list.Batches()) drawn.insert(batch.m_Texture);
+    if (std::erase_if(m_Uploads, [&](const auto& entry) { return !drawn.contains(entry.first); }) > 0)
+        Memory::ReturnFreed();
 }
 
 void GraphicsDevice::DrawShapes(const Shapes& shapes, const Rect& limit) {

@@ -38,6 +38,10 @@ public:
     /// What Draw has drawn. Call it before the picture is presented.
     Bitmap ReadPixels() const;
 
+    /// Lets go at once of the copies of every texture that `list` does not draw, such as those of a screen that is
+    /// gone and not soon back. A texture that is drawn again later is copied again then.
+    void ForgetAllBut(const DrawList& list);
+
 private:
     /// The copies of a texture: itself, white in its shape, and black in its shape. The last two are made only for
     /// textures that are drawn so.
