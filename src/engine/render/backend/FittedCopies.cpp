@@ -154,7 +154,8 @@ const FittedCopies::Key* FittedCopies::Only() const {
     return only;
 }
 
-void FittedCopies::DropUnused() {
+std::size_t FittedCopies::DropUnused() {
+    const std::size_t before = m_Pixels;
     for (auto entry = m_Copies.begin(); entry != m_Copies.end();) {
         if (++entry->second.m_FramesUnused <= kFramesKept) {
             ++entry;
@@ -164,6 +165,7 @@ void FittedCopies::DropUnused() {
         if (entry->second.m_Texture) m_Pixels -= PixelsOf({part.w, part.h});
         entry = m_Copies.erase(entry);
     }
+    return before - m_Pixels;
 }
 
 void FittedCopies::Clear() {

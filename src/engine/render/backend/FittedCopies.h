@@ -69,8 +69,8 @@ public:
     /// Of the one copy that is made; null when none or several are.
     const Key* Only() const;
 
-    /// Call once a frame: forgets what has not been drawn for a while.
-    void DropUnused();
+    /// Call once a frame: forgets what has not been drawn for a while. Gives how many pixels that freed.
+    std::size_t DropUnused();
 
     /// For when the texture's pixels change.
     void Clear();

@@ -33,6 +33,8 @@ bool IsOnePicture(const FittedCopies::Key* only, Vec2i size) {
         pixels += static_cast<std::int64_t>(piece.m_Area.w) * piece.m_Area.h;
     return 2 * pixels >= static_cast<std::int64_t>(size.x) * size.y;
 }
+/// 4 MiB: the copies of a screen that is gone, and rarely more often than every half minute while the player walks.
+constexpr std::size_t kFittedPixelsFreedBeforeReturn = std::size_t(1) << 20;
 
 /// SDL counts y downwards from the top of a picture `height` high.
 SDL_Rect ToSdlRect(const Rect& rect, float height) {
@@ -251,9 +253,13 @@ void GraphicsDevice::ForgetUnused() {
         droppedAny |= isDropped;
         entry = isGone || isDropped ? m_DecodedAhead.erase(entry) : std::next(entry);
     }
-    // An atlas page is a little under the size that goes back to the system by itself once freed.
-    if (droppedAny) Memory::ReturnFreed();
-    for (auto& [texture, upload] : m_Uploads) upload.m_Fitted.DropUnused();
+    for (auto& [texture, upload] : m_Uploads) m_FittedPixelsFreed += upload.m_Fitted.DropUnused();
+    // An atlas page, and every fitted copy, is under the size that goes back to the system by itself once freed. The
+    // copies come and go as things move, so they are given back only once they add up.
+    if (droppedAny || m_FittedPixelsFreed >= kFittedPixelsFreedBeforeReturn) {
+        Memory::ReturnFreed();
+        m_FittedPixelsFreed = 0;
+    }
 }
 
 void GraphicsDevice::ForgetAllBut(const DrawList& list) {

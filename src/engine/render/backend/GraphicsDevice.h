@@ -139,6 +139,8 @@ private:
     std::unordered_map<const Texture*, Upload> m_Uploads;
     /// Of textures that have no copy yet: the pixels of one that then goes long undrawn are let go, as a copy is.
     std::unordered_map<const Texture*, DecodedAhead> m_DecodedAhead;
+    /// By dropped fitted copies since freed memory last went back to the system.
+    std::size_t m_FittedPixelsFreed = 0;
     /// For the software renderer, in the order of the list's kept pictures.
     std::vector<Kept> m_Kept;
     std::vector<SDL_Vertex> m_Vertices;
