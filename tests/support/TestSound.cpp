@@ -5,9 +5,22 @@
 
 namespace ebrin {
 
+namespace {
+
+std::vector<float> SamplesOf(float seconds) {
+    return std::vector<float>(static_cast<std::size_t>(RoundToInt(seconds * pack::kSampleRate)) * 2);
+}
+
+}  // namespace
+
 AssetRef<AudioClip> MakeSilence(float seconds) {
-    return std::make_shared<AudioClip>(
-        pack::EncodeSound(std::vector<float>(static_cast<std::size_t>(RoundToInt(seconds * pack::kSampleRate)) * 2)));
+    return std::make_shared<AudioClip>(pack::EncodeSound(SamplesOf(seconds)));
+}
+
+std::string RampFile(float seconds) {
+    std::vector<float> samples = SamplesOf(seconds);
+    for (std::size_t at = 0; at < samples.size(); ++at) samples[at] = static_cast<float>(at) / samples.size() - 0.5f;
+    return pack::EncodeSound(samples);
 }
 
 }  // namespace ebrin

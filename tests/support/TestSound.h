@@ -7,4 +7,7 @@ namespace ebrin {
 /// A silent clip of that length.
 AssetRef<AudioClip> MakeSilence(float seconds);
 
+/// The file of a stereo clip of that length whose samples are all different.
+std::string RampFile(float seconds);
+
 }  // namespace ebrin

@@ -7,6 +7,7 @@
 #include <sndfile.h>
 
 #include "engine/content/AssetDecoder.h"
+#include "engine/core/Log.h"
 
 namespace ebrin {
 namespace {
@@ -55,8 +56,11 @@ REGISTER_DECODER(AudioClip::kPackedKind, [](const PackedAsset& packed, AssetSour
     return std::make_shared<AudioClip>(packed.m_Bytes);
 });
 
-AudioClip::AudioClip(std::string file) : m_File(std::move(file)) {
-    const SF_INFO format = SoundReader(m_File).Format();
+AudioClip::AudioClip(std::string file) : AudioClip([file = std::move(file)] { return file; }) {}
+
+AudioClip::AudioClip(FileReader read) : m_Read(std::move(read)) {
+    const std::string file = m_Read();
+    const SF_INFO format = SoundReader(file).Format();
     if (format.channels > 2 || format.frames <= 0 || format.frames > kMaxClipFrames || format.samplerate <= 0) {
         throw std::runtime_error("the sound is empty, too long or more than stereo");
     }
@@ -67,7 +71,12 @@ AudioClip::AudioClip(std::string file) : m_File(std::move(file)) {
 
 std::vector<std::int16_t> AudioClip::DecodeSamples() const {
     std::vector<std::int16_t> samples(m_Frames * m_Channels);
-    SoundReader(m_File).ReadInto(samples);
+    try {
+        const std::string file = m_Read();
+        SoundReader(file).ReadInto(samples);
+    } catch (const std::exception& fault) {
+        Log::Error("Sound \"{}\" is damaged: {}", Name(), fault.what());
+    }
     return samples;
 }
 

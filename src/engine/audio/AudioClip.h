@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,22 +15,29 @@ class AudioClip : public Asset {
 public:
     static constexpr char kPackedKind[] = "sound";
 
-    /// Throws when `file` is not a sound.
+    /// Gives the whole file, or throws when it cannot.
+    using FileReader = std::function<std::string()>;
+
+    /// Keeps the file. Throws when `file` is not a sound.
     explicit AudioClip(std::string file);
+
+    /// Reads the file for its format, and again whenever it is decoded, keeping none of it: once a sound is on the
+    /// device, its file is not wanted again. Throws as the other.
+    explicit AudioClip(FileReader read);
 
     /// In seconds, and above 0.
     float Length() const { return static_cast<float>(m_Frames) / m_SampleRate; }
     int SampleRate() const { return m_SampleRate; }
     int Channels() const { return m_Channels; }
 
-    /// The channels in turn. What a damaged file lacks is silence.
+    /// The channels in turn. What a damaged file, or one that can no longer be read, lacks is silence.
     std::vector<std::int16_t> DecodeSamples() const;
 
 private:
     friend class AudioOutput;
     struct Buffer;
 
-    std::string m_File;
+    FileReader m_Read;
     std::int64_t m_Frames = 0;
     int m_SampleRate = 0;
     int m_Channels = 0;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/content/BundleArchive.h"
 #include "engine/content/BundleManifest.h"
 #include "engine/content/PackedSprite.h"
@@ -35,6 +36,11 @@ AssetRef<Asset> DecodeTextureLater(const IndexEntry& indexed, std::shared_ptr<co
     return Texture::FromPngReader(
         {reinterpret_cast<const std::uint8_t*>(start.data()), start.size()},
         [archive = std::move(archive), indexed] { return BytesOf(archive->Read(indexed)); }, FilterOf(indexed));
+}
+
+AssetRef<Asset> DecodeSoundLater(const IndexEntry& indexed, std::shared_ptr<const BundleArchive> archive) {
+    return std::make_shared<AudioClip>(
+        [archive = std::move(archive), indexed] { return archive->Read(indexed).m_Bytes; });
 }
 
 AssetRef<Asset> DecodeSprite(const PackedAsset& packed, AssetSource& assets) {
@@ -83,8 +89,9 @@ void DecodeData(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>&
 
 void DecodeIndexedAsset(const IndexEntry& indexed, const std::shared_ptr<const BundleArchive>& archive,
                         AssetSource& assets, AssetRef<Asset>& slot) {
-    if (indexed.m_Kind != AssetKind::kTexture) return DecodeAsset(archive->Read(indexed), assets, slot);
-    FillSlot(slot, DecodeTextureLater(indexed, archive), indexed);
+    if (indexed.m_Kind == AssetKind::kTexture) return FillSlot(slot, DecodeTextureLater(indexed, archive), indexed);
+    if (indexed.m_Kind == AudioClip::kPackedKind) return FillSlot(slot, DecodeSoundLater(indexed, archive), indexed);
+    DecodeAsset(archive->Read(indexed), assets, slot);
 }
 
 void RegisterDecoder(std::string kind, AssetDecoder decoder) {

@@ -24,7 +24,7 @@ void RegisterDecoder(std::string kind, AssetDecoder decoder);
 void DecodeAsset(const PackedAsset& packed, AssetSource& assets, AssetRef<Asset>& slot);
 
 /// The same for an asset of the archive's index. A texture is read from the archive only when its pixels are wanted,
-/// and keeps the archive for that.
+/// and a sound again whenever it is decoded; both keep the archive for that.
 void DecodeIndexedAsset(const IndexEntry& indexed, const std::shared_ptr<const BundleArchive>& archive,
                         AssetSource& assets, AssetRef<Asset>& slot);
 

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "tests/support/TestLog.h"
 #include "tests/support/TestSound.h"
 #include "tests/support/WorldTest.h"
 
@@ -48,6 +49,26 @@ TEST_F(AudioSourceTest, OnADeviceItSeeksLoopsAndEnds) {
     source->Stop();
     source->PlayOneShot(MakeSilence(0.05f));
     EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }));
+}
+
+TEST(AudioClip, DecodesItsFileReadAgainAsIfItWereKeptOrElseSilence) {
+    const std::string file = RampFile(0.1f);
+    int reads = 0;
+    bool isReadable = true;
+    const AudioClip clip([&] {
+        ++reads;
+        if (!isReadable) throw std::runtime_error("gone");
+        return file;
+    });
+    const auto kept = AudioClip(file).DecodeSamples();
+    EXPECT_EQ(clip.DecodeSamples(), kept);
+    EXPECT_EQ(clip.DecodeSamples(), kept);
+    EXPECT_EQ(reads, 3);
+
+    isReadable = false;
+    TestLog::Allow("is damaged");
+    EXPECT_EQ(clip.DecodeSamples(), std::vector<std::int16_t>(kept.size()));
+    EXPECT_EQ(TestLog::Count("is damaged: gone"), 1);
 }
 
 TEST(AudioClip, WhatIsNoSoundIsRefused) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/content/BundleArchive.h"
 #include "engine/content/BundleCache.h"
 #include "engine/content/BundleManifest.h"
@@ -12,6 +13,7 @@
 #include "sandbox/ContentHost.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestLog.h"
+#include "tests/support/TestSound.h"
 
 namespace ebrin {
 namespace {
@@ -180,6 +182,21 @@ TEST(Bundle, RefusesADamagedTextureWhenLoadedOrElseWhenDrawn) {
     TestLog::Allow("is damaged");
     EXPECT_EQ(PixelsOf(texture), std::vector<Pixel>(std::size_t{64} * 48)) << "transparent";
     EXPECT_EQ(TestLog::Count("Texture \"t\" is damaged"), 1);
+}
+
+TEST(Bundle, ReadsASoundFromItsArchiveWhenItIsDecoded) {
+    const std::string file = RampFile(0.1f);
+    const BundleRef bundle =
+        Content::Open("sounds", std::make_shared<BundleArchive>(ArchiveWith({"s", AudioClip::kPackedKind, "", file})));
+    const auto clip = std::dynamic_pointer_cast<AudioClip>(bundle->Load("s"));
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "s");
+    EXPECT_FLOAT_EQ(clip->Length(), 0.1f);
+    EXPECT_EQ(clip->DecodeSamples(), AudioClip(file).DecodeSamples());
+    EXPECT_THROW(Content::Open(
+                     "bad", std::make_shared<BundleArchive>(ArchiveWith({"s", AudioClip::kPackedKind, "", "no sound"})))
+                     ->Load("s"),
+                 BundleError);
 }
 
 BundleRef BuiltInWith(std::span<const PackedAsset> assets, const TempFolder& folder) {
