@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include <AL/efx.h>
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -18,7 +20,9 @@ std::optional<std::shared_ptr<AudioOutput>> g_Output;
 
 std::shared_ptr<AudioOutput> OpenOutput() {
     ALCdevice* device = alcOpenDevice(nullptr);
-    ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+    // Every voice is made with room for each send to an effect, and the game uses none.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    ALCcontext* context = device ? alcCreateContext(device, attributes) : nullptr;
     if (!context) {
         if (device) alcCloseDevice(device);
         Log::Warning("No sound device could be opened: the game will be silent");
