@@ -35,6 +35,7 @@ public:
 
 private:
     friend class AudioOutput;
+    friend class StreamedSound;
     struct Buffer;
 
     FileReader m_Read;

@@ -8,6 +8,7 @@ namespace ebrin {
 
 class AudioClip;
 class AudioOutput;
+class StreamedSound;
 
 /// One clip being played. It is heard from its first Advance() until it ends or is destroyed.
 class Playback {
@@ -35,6 +36,8 @@ private:
     std::shared_ptr<AudioOutput> m_Output;
     /// 0 while it is silent.
     unsigned m_Source = 0;
+    /// Null for a clip that the device holds whole.
+    std::unique_ptr<StreamedSound> m_Stream;
 };
 
 }  // namespace ebrin

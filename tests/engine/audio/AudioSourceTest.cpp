@@ -37,18 +37,28 @@ TEST_F(AudioSourceTest, WithoutADeviceItPlaysByTheFrameClock) {
     EXPECT_FALSE(source->IsPlaying());
 }
 
+// A long clip is streamed rather than held whole on the device; both sound the same to the game.
 TEST_F(AudioSourceTest, OnADeviceItSeeksLoopsAndEnds) {
     Audio::UseDevice(true);
-    const auto source = SpawnMusic();
-    RunFrames();
-    source->SetPosition(1.5f);
-    EXPECT_TRUE(RunUntil([&] { return source->Position() > 1.6f; }));
-    EXPECT_TRUE(RunUntil([&] { return source->Position() < 1; }));
-    EXPECT_TRUE(source->IsPlaying());
+    for (const float length : {2.0f, 12.0f}) {
+        SCOPED_TRACE(length);
+        m_Content->m_Assets["tune"] = std::make_shared<AudioClip>(RampFile(length));
+        const auto source = SpawnMusic();
+        RunFrames();
+        source->SetPosition(length - 0.5f);
+        EXPECT_TRUE(RunUntil([&] { return source->Position() > length - 0.4f; }));
+        EXPECT_TRUE(RunUntil([&] { return source->Position() < 1; }));
+        EXPECT_TRUE(source->IsPlaying());
+        source->Stop();
+        source->PlayOneShot(MakeSilence(0.05f));
+        EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }));
 
-    source->Stop();
-    source->PlayOneShot(MakeSilence(0.05f));
-    EXPECT_TRUE(RunUntil([&] { return !source->IsPlaying(); }));
+        const auto once =
+            Spawn(R"(<object><AudioSource clip="tune" playOnEnable="true"/></object>)")->GetComponent<AudioSource>();
+        RunFrames();
+        once->SetPosition(length - 0.2f);
+        EXPECT_TRUE(RunUntil([&] { return !once->IsPlaying(); }));
+    }
 }
 
 TEST(AudioClip, DecodesItsFileReadAgainAsIfItWereKeptOrElseSilence) {
