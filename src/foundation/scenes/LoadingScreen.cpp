@@ -127,10 +127,10 @@ Routine LoadingScreen::CheckZonesAroundPlayer() {
 void LoadingScreen::EndLoading() {
     m_Poll.Stop();
     m_LoadingScene = false;
+    // Once in the world, its pictures and the login window's are not drawn again for a while.
+    if (LocalPlayerExists()) Application::ForgetUndrawnTextures();
     m_Panel->SetActive(false);
     Memory::ReturnFreed();
-    // Its pictures, and the login window's before them, are not drawn again for a while.
-    Application::ForgetUndrawnTextures();
 }
 
 }  // namespace ebrin
