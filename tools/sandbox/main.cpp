@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
         std::string folder = ".";
         CommandLine commandLine(
             "Content host, lobby and map servers for the client, on loopback. Reads commands until its input ends.");
-        commandLine.Add("--dir", folder, "Where to write client.config");
+        commandLine.Add("--dir", "DIR", "Where to write client.config",
+                        [&folder](const std::string& text) { folder = text; });
         if (const auto ended = commandLine.Parse(argc, argv)) return *ended;
 
         sandbox::Serve(folder);
