@@ -27,8 +27,8 @@ Bundle::Bundle(std::string name, std::shared_ptr<const BundleArchive> archive, A
         if (indexed->m_Kind != AssetKind::kElsewhere) m_Slots.push_back({.m_Indexed = &*indexed});
     }
     std::ranges::stable_sort(m_Slots, {}, &Slot::Path);
-    const auto repeated = std::ranges::unique(m_Slots, {}, &Slot::Path);
-    m_Slots.erase(repeated.begin(), repeated.end());
+    const auto samePath = [](const Slot& one, const Slot& other) { return one.Path() == other.Path(); };
+    m_Slots.erase(std::unique(m_Slots.begin(), m_Slots.end(), samePath), m_Slots.end());
     m_Slots.shrink_to_fit();
 }
 

@@ -64,7 +64,7 @@ TEST(Texture, DecodedAheadHasThePixelsItWouldHaveHadAtOnce) {
         SCOPED_TRACE(name);
         const int damagedBefore = TestLog::Count("is damaged");
         for (const bool isAhead : {false, true}) {
-            const auto texture = Texture::FromPngReader(png, [&file] { return file; });
+            const auto texture = Texture::FromPngReader(png, [&bytes = file] { return bytes; });
             if (isAhead) texture->DecodeAhead();
             EXPECT_EQ(Pictures::ToRows(texture->Pixels()), pixels);
             EXPECT_FALSE(texture->IsDecodingAhead());
@@ -261,7 +261,7 @@ TEST(DrawList, ReadsAPictureFromItsFileAgainOnceTheDeviceLetGoOfIt) {
     const auto fromFile = [&](const std::string& name) {
         const auto texture = Texture::FromPngReader(png, [&reads, &png, name] {
             ++reads[name];
-            return png;
+            return std::vector(png);
         });
         return Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
     };
