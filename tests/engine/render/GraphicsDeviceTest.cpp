@@ -55,6 +55,15 @@ int DifferingPixels(const Bitmap& one, const Bitmap& other) {
     return count;
 }
 
+/// How many pixels differ between the list's first frame, drawn directly, and a later one drawn from fitted copies.
+int FittedAgainstDirect(const DrawList& list) {
+    Memory direct;
+    Memory fitted;
+    direct.m_Device->Draw(list);
+    for (int time = 0; time < 3; ++time) fitted.m_Device->Draw(list);
+    return DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels());
+}
+
 Brush TurnedBy(float turns, Vec2 around, Color color = Color::White()) {
     const float angle = turns * 2 * std::numbers::pi_v<float>;
     const Vec2 right(std::cos(angle), std::sin(angle));
@@ -173,11 +182,7 @@ TEST(GraphicsDevice, DrawsStretchedPicturesThatAClipCutsAsTheRendererWould) {
         list.PushClip({{3, 2}, {16, 12}});
         list.AddTexture(*picture, {{0, 0}, {5, 4}}, target, {tint});
         list.PopClip();
-        Memory direct;
-        Memory fitted;
-        direct.m_Device->Draw(list);
-        for (int time = 0; time < 3; ++time) fitted.m_Device->Draw(list);
-        EXPECT_EQ(DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels()), 0);
+        EXPECT_EQ(FittedAgainstDirect(list), 0);
     }
 }
 
@@ -217,11 +222,7 @@ TEST(GraphicsDevice, DrawsPicturesSideBySideInOneTintFromOneCopy) {
         DrawList list;
         list.AddRect({{0, 0}, Vec2(kPartScreen)}, {{0.2f, 0.1f, 0.6f, 1}});
         add(list);
-        Memory direct;
-        Memory fitted;
-        direct.m_Device->Draw(list);
-        for (int time = 0; time < 3; ++time) fitted.m_Device->Draw(list);
-        EXPECT_EQ(DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels()), 0);
+        EXPECT_EQ(FittedAgainstDirect(list), 0);
     }
 }
 
