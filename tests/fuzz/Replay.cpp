@@ -1,4 +1,5 @@
 // Stands in for libFuzzer where it is missing: feeds a target its recorded cases, then seeded variations of them.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int* argc, char*** argv);
+extern "C" __attribute__((weak)) std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
+                                                                     std::size_t maxSize, unsigned seed);
 
 namespace {
 
@@ -38,7 +41,29 @@ Input Vary(Input input, std::mt19937& random) {
     return input;
 }
 
+std::mt19937 g_Random;
+
+/// Room for what a target's own mutator writes.
+constexpr std::size_t kRoomToGrow = 4096;
+
+/// A target that knows its inputs' structure changes them itself, as it would under libFuzzer.
+Input Mutate(Input input) {
+    if (!LLVMFuzzerCustomMutator) return Vary(std::move(input), g_Random);
+    const std::size_t size = input.size();
+    input.resize(size * 2 + kRoomToGrow);
+    input.resize(LLVMFuzzerCustomMutator(input.data(), size, input.size(), g_Random()));
+    return input;
+}
+
 }  // namespace
+
+/// What libFuzzer offers a target's mutator: changes that know nothing of the input.
+extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize) {
+    Input input = Vary({data, data + size}, g_Random);
+    input.resize(std::min(input.size(), maxSize));
+    std::copy(input.begin(), input.end(), data);
+    return input.size();
+}
 
 /// fuzz-Target RUNS SEED [FOLDER]...
 int main(int argc, char** argv) {
@@ -48,7 +73,7 @@ int main(int argc, char** argv) {
     }
     if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
     const long runs = std::stol(argv[1]);
-    std::mt19937 random(std::stoul(argv[2]));
+    g_Random.seed(std::stoul(argv[2]));
 
     std::vector<Input> cases{{}};
     for (int i = 3; i < argc; ++i) {
@@ -59,7 +84,7 @@ int main(int argc, char** argv) {
         }
     }
     for (long run = 0; run < runs; ++run) {
-        const Input input = Vary(cases[random() % cases.size()], random);
+        const Input input = Mutate(cases[g_Random() % cases.size()]);
         LLVMFuzzerTestOneInput(input.data(), input.size());
     }
     return 0;
