@@ -68,25 +68,43 @@ public:
     }
 
 private:
-    static void Blow(MapServer& maps, std::mt19937& random, int count) {
-        NetworkConnection& client = *maps.Current().m_Player->ConnectionToClient();
-        std::vector<Ref<NetworkIdentity>> seen;
+    /// A remote call of a component, or a change of its state where there is no method.
+    struct Gust {
+        Ref<NetworkIdentity> m_Identity;
+        std::uint32_t m_Component = 0;
+        const RemoteMethod* m_Method = nullptr;
+    };
+
+    /// Every call that the server may make, and every component's state, of all that the client sees.
+    static std::vector<Gust> Gusts(MapServer& maps, const NetworkConnection& client) {
+        std::vector<Gust> gusts;
         for (const Ref<NetworkIdentity>& identity : maps.Server().Spawned().All()) {
             const auto isClient = [&](const Ref<NetworkConnection>& observer) { return observer.Get() == &client; };
-            if (std::ranges::any_of(identity->Observers(), isClient)) seen.push_back(identity);
+            if (std::ranges::none_of(identity->Observers(), isClient)) continue;
+            const auto parts = identity->Object().GetComponents<NetworkBehaviour>();
+            for (std::uint32_t index = 0; index < parts.size(); ++index) {
+                gusts.push_back({identity, index});
+                for (const RemoteMethod* method : parts[index]->Methods()) {
+                    if (method->Kind() != RemoteKind::Command) gusts.push_back({identity, index, method});
+                }
+            }
         }
-        for (int i = 0; i < count && !seen.empty(); ++i) {
-            NetworkIdentity& identity = *seen[random() % seen.size()];
-            const auto parts = identity.Object().GetComponents<NetworkBehaviour>();
-            const std::size_t index = random() % parts.size();
-            const auto& methods = parts[index]->Methods();
-            const RemoteMethod* method = methods.empty() ? nullptr : methods[random() % methods.size()];
+        return gusts;
+    }
+
+    /// Goes through them all in a new order each round, so that even a short storm reaches every one.
+    static void Blow(MapServer& maps, std::mt19937& random, int count) {
+        NetworkConnection& client = *maps.Current().m_Player->ConnectionToClient();
+        std::vector<Gust> gusts = Gusts(maps, client);
+        for (int i = 0; i < count && !gusts.empty(); ++i) {
+            const std::size_t turn = static_cast<std::size_t>(i) % gusts.size();
+            if (turn == 0) std::ranges::shuffle(gusts, random);
+            const auto& [identity, index, method] = gusts[turn];
             const Bytes values = HostileValues(random);
-            if (method && method->Kind() != RemoteKind::Command && random() % 2) {
-                const Invocation call{identity.NetId(), static_cast<std::uint32_t>(index), {method->Hash()}, values};
-                client.Send(CallInvocation{call});
+            if (method) {
+                client.Send(CallInvocation{Invocation{identity->NetId(), index, {method->Hash()}, values}});
             } else {
-                client.Send(StateUpdate{identity.NetId(), StateOf(index, values, random)});
+                client.Send(StateUpdate{identity->NetId(), StateOf(index, values, random)});
             }
         }
     }
