@@ -98,6 +98,28 @@ TEST_F(MenusTest, TheTopRightGroupKeepsClearOfTheTargetFrameAndOfTheWindowsAtThe
     }
 }
 
+TEST_F(MenusTest, TheBarsAtTheBottomStayOnThePlayScreenAndClearOfTheSideWindow) {
+    UISideBar& bar = *UIUtils::m_Menu->m_SideBar;
+    const auto at = [](std::string_view name) { return UiRect::Of(*Named(name)).WorldRect(); };
+    for (const std::string_view window : {"", "SideMenu", "Loot", "Dialogue", "PlayerMenu"}) {
+        const Ref<SceneObject> held = window.empty() ? nullptr : Named(window)->FindDescendant("frame");
+        if (held) bar.ShowSideBar(held);
+        UiRect::Of(UIUtils::m_UIGUICamera->Object()).RebuildLayout();
+        const Rect playScreen = UiRect::Of(UIUtils::m_UIGUICamera->Object()).WorldRect();
+        const Rect items = at("ItemDock");
+        for (const Rect& other : {at("SkillDock"), at("ShortCutBar")}) EXPECT_FALSE(items.Overlaps(other)) << window;
+        for (const std::string_view name : {"ItemDock", "SkillDock", "ShortCutBar"}) {
+            const Rect dock = at(name);
+            EXPECT_EQ(dock.Intersection(playScreen), dock) << name << " with " << window;
+            // The window's frame stands a little way into the play screen.
+            if (held) {
+                EXPECT_FALSE(dock.Intersection(UiRect::Of(*held).WorldRect()).HasArea()) << name << " with " << window;
+            }
+        }
+        if (held) bar.HideSideBarDirect(held);
+    }
+}
+
 // A player may queue for the arena from inside the vault.
 TEST_F(MenusTest, TheDungeonCountersAndTheArenaQueueKeepClearOfEachOtherAndOfTheTopOfTheScreen) {
     UISideBar& bar = *UIUtils::m_Menu->m_SideBar;
