@@ -89,12 +89,16 @@ TEST_F(MenusTest, TheTopRightGroupKeepsClearOfTheTargetFrameAndOfTheWindowsAtThe
     RunFrames(1);
     EXPECT_EQ(at("Status"), wide);
 
-    const Ref<SceneObject> friends = Named("Friends")->FindDescendant("panel");
-    friends->SetActive(true);
-    RunFrames(1);
-    const Rect banner = UiRect::Of(*friends->FindDescendant("title")->Parent()).WorldRect();
-    for (const std::string_view part : {"Status", "HelpButton", "MenuOpener"}) {
-        EXPECT_FALSE(at(part).Overlaps(UiRect::Of(*friends).WorldRect()) || at(part).Overlaps(banner)) << part;
+    for (const std::string_view name : {"Friends", "Guild"}) {
+        const Ref<SceneObject> window = Named("Windows")->FindDescendant(name)->FindDescendant("panel");
+        window->SetActive(true);
+        RunFrames(1);
+        const Rect banner = UiRect::Of(*window->FindDescendant("title")->Parent()).WorldRect();
+        for (const std::string_view part : {"Status", "HelpButton", "MenuOpener"}) {
+            EXPECT_FALSE(at(part).Overlaps(UiRect::Of(*window).WorldRect()) || at(part).Overlaps(banner))
+                << part << " with " << name;
+        }
+        window->SetActive(false);
     }
 }
 
