@@ -135,7 +135,7 @@ private:
         m_Player->TargetUpdateUIBossKill(kBossCounter, won, 1);
         m_Player->TargetUpdateCurseChestCount(won);
         m_Player->TargetDungeonFinisher(won);
-        m_Player->TargetUpdateDungeonEndUI({{Companion::kName, 27}, {m_Player->Name(), 58}, {"Borrin", 15}},
+        m_Player->TargetUpdateDungeonEndUI({{Companion::kName, 27}, {m_Player->Name(), 58}, {"Borin", 15}},
                                            {.m_Currency = crystals,
                                             .m_TotalMobKillByPlayer = m_Kills,
                                             .m_TotalMobKill = m_Kills,

@@ -52,7 +52,7 @@ private:
         Party party = Party::Create(Party::Capacity, /*isBattleGround=*/false);
         party.AddMember(MemberOf(player));
         party.AddMember(MemberOf(m_Companion.Summon(m_Maps.VisitorOf(player))));
-        party.AddMember({kFriendId, "Borrin", kOwnServer + 1, static_cast<std::uint16_t>(eRace::Pig)});
+        party.AddMember({kFriendId, "Borin", kOwnServer + 1, static_cast<std::uint16_t>(eRace::Pig)});
         player.GetParty() = party;
     }
 
