@@ -202,5 +202,20 @@ TEST_F(DesktopTutorialTest, TheItemBarLessonFollowsTheBarInUse) {
     EXPECT_TRUE(UIUtils::m_UIChat->Object().IsActive());
 }
 
+// Both stand above the dimmer, and the bag reaches down over the skill bar.
+TEST_F(DesktopTutorialTest, TheItemBarLessonDrawsTheBagOverTheSkillBarLiftedWithIt) {
+    Start();
+    CloseMessage();
+    CloseMessage();
+    m_Course->Step28Bis();
+    std::vector<Ref<SceneObject>> lifted;
+    for (const Ref<Canvas>& canvas : FindAll<Canvas>(Inactive::Include)) {
+        if (canvas->m_SortingOrder == 2 && canvas->Object().GetComponent<TutoUIPart>())
+            lifted.push_back(&canvas->Object());
+    }
+    ASSERT_EQ(lifted.size(), 2u);
+    EXPECT_TRUE(lifted.back()->GetComponent<UIBag>());
+}
+
 }  // namespace
 }  // namespace ebrin

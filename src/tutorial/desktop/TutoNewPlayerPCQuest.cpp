@@ -100,7 +100,8 @@ void TutoNewPlayerPC::Step28() {
 
 void TutoNewPlayerPC::Step28Bis() {
     ShowIfSet(m_BagCloseButton, false);
-    Lift({3, 11});
+    // The bar before the bag, so that the bag is drawn over it where they meet.
+    Lift({11, 3});
     Step29();
 }
 
