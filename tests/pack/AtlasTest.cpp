@@ -29,8 +29,8 @@ std::map<std::string, std::string> TexturesOfSprites(const std::vector<PackedAss
 
 TEST(Atlas, KeepsAFoldersPicturesTogetherOnSmallPages) {
     // Ordered by height alone, the two folders would take turns.
-    const PackedAsset looseSprites[] = {SquareSprite("x/a", 200), SquareSprite("y/a", 190), SquareSprite("x/b", 180),
-                                        SquareSprite("y/b", 170), SquareSprite("x/c", 160), SquareSprite("y/c", 150)};
+    const PackedAsset looseSprites[] = {SquareSprite("x/a", 100), SquareSprite("y/a", 95), SquareSprite("x/b", 90),
+                                        SquareSprite("y/b", 85),  SquareSprite("x/c", 80), SquareSprite("y/c", 75)};
     const std::vector<PackedAsset> atlas = pack::BuildAtlas(looseSprites, "atlases/t");
     const auto textures = TexturesOfSprites(atlas);
 
@@ -43,13 +43,13 @@ TEST(Atlas, KeepsAFoldersPicturesTogetherOnSmallPages) {
         const auto size =
             Bitmap::SizeOfPng({reinterpret_cast<const std::uint8_t*>(asset.m_Bytes.data()), asset.m_Bytes.size()});
         ASSERT_TRUE(size);
-        EXPECT_LE(std::max(size->x, size->y), 512) << asset.m_Path;
+        EXPECT_LE(std::max(size->x, size->y), 256) << asset.m_Path;
     }
 }
 
 TEST(Atlas, GivesAPictureWiderThanAPageAPageOfItsOwn) {
     const PackedAsset looseSprites[] = {SquareSprite("x/a", 20), SolidSprite("x/wide", {700, 30}),
-                                        SquareSprite("x/b", 10), SolidSprite("x/narrow", {500, 40})};
+                                        SquareSprite("x/b", 10), SolidSprite("x/narrow", {200, 40})};
     const auto textures = TexturesOfSprites(pack::BuildAtlas(looseSprites, "atlases/t"));
 
     EXPECT_EQ(textures.at("x/a"), textures.at("x/b"));

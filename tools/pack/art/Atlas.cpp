@@ -17,8 +17,9 @@
 namespace ebrin::pack {
 namespace {
 
-/// Small enough that a window which shows a few pictures of a large set decodes a few pages, not all of it.
-constexpr int kPageSide = 512;
+/// Small, so that a place which shows a few pictures of a large set decodes little else: on pages of 512 the village
+/// held three times the pixels that it drew from them.
+constexpr int kPageSide = 256;
 /// Each picture's edge is repeated this far outwards, so that filtering never reaches a neighbour.
 constexpr int kBleed = 1;
 constexpr char kIndexedGroup[] = "indexed";
