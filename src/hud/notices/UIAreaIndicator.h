@@ -21,6 +21,8 @@ public:
     void EnterArea(std::uint16_t id, const std::string& name, std::uint8_t difficulty, bool isOpenPvp, bool isNew);
     /// Nothing for any area but the last one entered.
     void ExitZone(std::uint16_t id);
+    /// The banner is up, or fading.
+    bool IsAnnouncing() const { return m_PanelEnter->IsActive(); }
 
     void OnCreate() override;
 

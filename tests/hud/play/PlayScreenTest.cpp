@@ -6,6 +6,8 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/UiRect.h"
 #include "foundation/controls/Controls.h"
+#include "hud/layout/UIGUICamera.h"
+#include "hud/registry/UIUtils.h"
 #include "hud/skills/UIOpenSkillBar.h"
 #include "hud/slots/UIShowToolTip.h"
 #include "tests/support/HudTest.h"
@@ -96,6 +98,32 @@ TEST_F(PlayScreenTest, AnAreasBannerFadesToALabelUntilThatAreaIsLeft) {
     m_Server->TargetExitArea(9);
     Sync();
     EXPECT_FALSE(IsShown("Area", "label"));
+}
+
+TEST_F(PlayScreenTest, AnAchievementEarnedOnEnteringAnAreaWaitsForTheAreasBanner) {
+    Enter();
+    SceneObject& toast = Part("AchievementToast", "panel");
+    for (const bool earnedFirst : {false, true}) {
+        if (earnedFirst) m_Server->TargetShowAchivementText("Explorer");
+        m_Server->TargetEnterInArea(7, "Meadow", 0, false, true);
+        if (!earnedFirst) m_Server->TargetShowAchivementText("Explorer");
+        Deliver();
+
+        bool toasted = false;
+        for (int frame = 0; frame < 160; ++frame) {
+            RunFor(0.05);
+            if (!toast.IsActiveInHierarchy()) continue;
+            toasted = true;
+            if (!IsShown("Area", "banner")) continue;
+            UiRect::Of(UIUtils::m_UIGUICamera->Object()).RebuildLayout();
+            const Rect banner = UiRect::Of(Part("Area", "banner")).WorldRect();
+            EXPECT_FALSE(UiRect::Of(toast).WorldRect().Overlaps(banner)) << earnedFirst << " at frame " << frame;
+        }
+        EXPECT_TRUE(toasted) << earnedFirst;
+        EXPECT_EQ(TextOf("AchievementToast", "title"), "Explorer");
+        RunFor(5);
+        EXPECT_FALSE(toast.IsActiveInHierarchy()) << earnedFirst;
+    }
 }
 
 TEST_F(PlayScreenTest, TheScreensEdgePulsesWithinTheBandOfTheHealthLeft) {
