@@ -35,6 +35,8 @@ void UIRespawn::OnUpdate() {
     const double remaining = player->m_RespawnTimeEnd - Network::Time();
     const bool isCounting = isDead && m_Message->GetText().empty() && remaining >= 0;
     m_Timer->SetText(isCounting ? std::to_string(TruncateToInt(remaining)) : "");
+    // Hidden when empty, so that the panel closes up around the server's reason.
+    m_Timer->Object().SetActive(isCounting);
     m_ButtonGameObject->SetActive(!(remaining > 0));
     Utils::InvokeMany<UIRespawn>(*this, "Update_");
 }

@@ -63,11 +63,20 @@ TEST_F(PlayScreenTest, TheDeadCountDownUnlessTheServerSaysWhyNot) {
     Sync();
     EXPECT_EQ(TextOf("Respawn", "timer"), "2");
     EXPECT_FALSE(IsShown("Respawn", "respawn"));
+    const auto gapBelow = [](std::string_view part) {
+        UiRect::Of(UIUtils::m_UIGUICamera->Object()).RebuildLayout();
+        return UiRect::Of(Part("Respawn", part)).WorldRect().m_Min.y -
+               UiRect::Of(Part("Respawn", "frame")).WorldRect().m_Min.y;
+    };
+    const float gapBelowTimer = gapBelow("timer");
 
+    // The reason takes the countdown's place, and the panel closes up under it.
     m_Server->TargetCantRespawn("The boss still stands");
     Sync();
     EXPECT_EQ(TextOf("Respawn", "message"), "The boss still stands");
-    EXPECT_EQ(TextOf("Respawn", "timer"), "");
+    EXPECT_FALSE(IsShown("Respawn", "timer"));
+    EXPECT_FALSE(IsShown("Respawn", "respawn"));
+    EXPECT_FLOAT_EQ(gapBelow("message"), gapBelowTimer);
     m_Server->TargetActivateRespawn();
     Sync();
     EXPECT_EQ(TextOf("Respawn", "timer"), "2");
