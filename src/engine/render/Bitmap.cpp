@@ -55,7 +55,9 @@ std::optional<Bitmap> Bitmap::FromPng(std::span<const std::uint8_t> bytes) {
     LoadPngCodec();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SdlPointer<SDL_Surface> surface(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"));
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Most files load as these very pixels already, and a picture's copy costs as much as a tenth of its decoding.
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) return std::nullopt;
     Bitmap bitmap({surface->w, surface->h});
     SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
