@@ -1,10 +1,10 @@
 #include "engine/platform/Application.h"
 
 #include <chrono>
-#include <thread>
 #include <utility>
 
 #include "engine/core/ProcessState.h"
+#include "engine/core/Wakeup.h"
 #include "engine/input/Input.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/world/RenderSystem.h"
@@ -40,7 +40,9 @@ void Application::Run() {
         previous = now;
         // Counted from when the frame was due, so that oversleeping does not add up. A late frame is not made up for.
         due = std::max(due + period(), Clock::now());
-        std::this_thread::sleep_until(due);
+        // What the game waits for, such as the pictures of a frame held back, is taken at once. The frames then go on
+        // from this one, so that none is left out.
+        if (Wakeup::WaitUntil(due)) due = Clock::now();
     }
     m_World.NotifyQuit();
 }

@@ -10,6 +10,7 @@
 #include <SDL_thread.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Wakeup.h"
 
 namespace ebrin {
 namespace {
@@ -78,11 +79,14 @@ const Bitmap& Texture::Pixels() const {
 
 void Texture::DecodeAhead() const {
     if (!m_ReadPng || !m_Bitmap.Pixels().empty() || m_Ahead.valid()) return;
-    m_Ahead = std::async(std::launch::async, [read = m_ReadPng, size = m_Size] {
-        std::optional<Bitmap> decoded = Decode(read, size);
+    auto decoded = std::make_shared<std::promise<std::optional<Bitmap>>>();
+    m_Ahead = decoded->get_future();
+    // The frame loop is woken once the pixels can be taken, and the texture still waits for the thread to end.
+    m_Decoding = std::async(std::launch::async, [decoded, read = m_ReadPng, size = m_Size] {
+        decoded->set_value(Decode(read, size));
         // SDL keeps an error for each thread, and frees it by itself only for threads of its own.
         SDL_TLSCleanup();
-        return decoded;
+        Wakeup::Notify();
     });
 }
 
@@ -94,6 +98,7 @@ void Texture::DropDecodedPixels() const {
     if (!m_ReadPng) return;
     m_Bitmap = Bitmap();
     m_Ahead = {};
+    m_Decoding = {};
 }
 
 void Texture::Paste(const Bitmap& source, Vec2i corner) {

@@ -83,6 +83,8 @@ private:
     PngReader m_ReadPng;
     mutable Bitmap m_Bitmap;
     mutable std::future<std::optional<Bitmap>> m_Ahead;
+    /// Of DecodeAhead's thread.
+    mutable std::future<void> m_Decoding;
     mutable std::optional<Rows> m_ChangedRows;
 };
 

@@ -1,10 +1,12 @@
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <string>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Wakeup.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DrawList.h"
 #include "tests/support/Pictures.h"
@@ -77,6 +79,18 @@ TEST(Texture, DecodedAheadHasThePixelsItWouldHaveHadAtOnce) {
             EXPECT_FALSE(texture->IsDecodingAhead());
         }
         EXPECT_EQ(TestLog::Count("is damaged") - damagedBefore, pixels[1] == "B.W" ? 0 : 2);
+    }
+}
+
+// The frame held for a picture is drawn as soon as the loop is woken.
+TEST(Texture, WakesTheFrameLoopOnceThePixelsDecodedAheadCanBeTaken) {
+    const std::vector<std::uint8_t> png = Pictures::FromRows({"RG"}).ToPng();
+    for (int run = 0; run < 20; ++run) {
+        Wakeup::WaitUntil(std::chrono::steady_clock::now());
+        const auto texture = Texture::FromPng(png);
+        texture->DecodeAhead();
+        ASSERT_TRUE(Wakeup::WaitUntil(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+        EXPECT_FALSE(texture->IsDecodingAhead());
     }
 }
 

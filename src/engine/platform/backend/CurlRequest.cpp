@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Strings.h"
+#include "engine/core/Wakeup.h"
 #include "engine/platform/Url.h"
 
 namespace ebrin {
@@ -56,6 +57,7 @@ void CurlRequest::Finish(CURLcode result) {
     }
     m_Exchange->m_Done = true;
     m_Exchange->m_Done.notify_all();
+    Wakeup::Notify();
 }
 
 void CurlRequest::SetRoute() {
