@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <future>
@@ -116,6 +117,42 @@ TEST(Window, ShowsAFrameOnceTheTexturesItDrawsFirstAreDecoded) {
         }
         EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Pictures::Rows{"RG"});
     }
+}
+
+// A texture that waits a frame for another is copied meanwhile, in each tone that the frame draws it in (itself, and
+// black in its shape), from one reading of its file.
+TEST(Window, CopiesATextureInEveryToneItIsDrawnInWhileTheFrameWaits) {
+    const std::vector<std::uint8_t> red = Pictures::FromRows({"RG"}).ToPng();
+    const std::vector<std::uint8_t> blue = Pictures::FromRows({"BW"}).ToPng();
+    std::atomic<int> reads = 0;
+    std::promise<void> decodable;
+    const std::shared_future<void> gate = decodable.get_future().share();
+    const auto soon = Texture::FromPngReader(red, [&] {
+        ++reads;
+        return red;
+    });
+    const auto late = Texture::FromPngReader(blue, [&blue, gate] {
+        gate.wait();
+        return blue;
+    });
+    const auto spriteOf = [](const auto& texture) { return Sprite::Create(texture, {{{}, texture->Size()}, {}, 1}); };
+    const auto soonSprite = spriteOf(soon);
+    const auto lateSprite = spriteOf(late);
+    Window window({.m_Size{6, 1}, .m_OffScreen = true});
+    DrawList list;
+    list.AddRect(Screen::Bounds(), {Color::White()});
+    list.AddSprite(*soonSprite, {{0, 0}, {2, 1}}, {});
+    list.AddSprite(*lateSprite, {{4, 0}, {6, 1}}, {});
+    list.AddSprite(*soonSprite, {{2, 0}, {4, 1}}, {Color::Black()});
+
+    EXPECT_FALSE(window.Show(list));
+    while (soon->IsDecodingAhead()) std::this_thread::yield();
+    for (int frame = 0; frame < 2; ++frame) EXPECT_FALSE(window.Show(list));
+    decodable.set_value();
+    while (late->IsDecodingAhead()) std::this_thread::yield();
+    EXPECT_TRUE(window.Show(list));
+    EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Pictures::Rows{"RG..BW"});
+    EXPECT_EQ(reads, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/backend/GraphicsDevice.h"
 
+#include <algorithm>
 #include <numbers>
 #include <unordered_set>
 #include <utility>
@@ -432,13 +433,46 @@ void GraphicsDevice::SetClip(const Rect& clip) {
 
 bool GraphicsDevice::HasPixelsFor(const DrawList& list) {
     bool hasAll = true;
+    m_Arriving.clear();
     for (const DrawList::Batch& batch : list.Batches()) {
         if (!batch.m_Texture || m_Uploads.contains(batch.m_Texture)) continue;
         batch.m_Texture->DecodeAhead();
         hasAll = hasAll && !batch.m_Texture->IsDecodingAhead();
-        m_DecodedAhead[batch.m_Texture] = {batch.m_Texture->weak_from_this(), 0};
+        DecodedAhead& ahead =
+            m_DecodedAhead.try_emplace(batch.m_Texture, DecodedAhead{batch.m_Texture->weak_from_this()}).first->second;
+        ahead.m_FramesUndrawn = 0;
+        auto arriving = std::ranges::find(m_Arriving, batch.m_Texture, &Arriving::m_Texture);
+        if (arriving == m_Arriving.end()) arriving = m_Arriving.insert(arriving, {batch.m_Texture});
+        NoteTones(list, batch, arriving->m_Tones);
+    }
+    // Those that have waited a frame for the others are copied meanwhile, rather than all in the frame that shows
+    // them. A frame that is replaced at once, as the loader's is on a warm start, copies nothing it did not show.
+    for (const auto& [texture, tones] : m_Arriving) {
+        if (texture->IsDecodingAhead()) continue;
+        if (hasAll || std::exchange(m_DecodedAhead.at(texture).m_HasWaited, true)) CopyAhead(*texture, tones);
     }
     return hasAll;
+}
+
+void GraphicsDevice::NoteTones(const DrawList& list, const DrawList::Batch& batch, Tones& tones) const {
+    const Tone tone = batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
+    if (!m_IsSoftware || batch.m_IsTriangles) {
+        tones[static_cast<std::size_t>(tone)] = true;
+        return;
+    }
+    for (const DrawList::Quad& quad : list.Quads().subspan(batch.m_First, batch.m_Count))
+        tones[static_cast<std::size_t>(IsBlack(quad.m_Color) ? Tone::Shade : tone)] = true;
+}
+
+void GraphicsDevice::CopyAhead(const Texture& texture, const Tones& tones) {
+    Upload* const upload = Touch(texture);
+    if (!upload) return;
+    // Each from the same decoded pixels, which go once all are made.
+    bool isMade = true;
+    for (const Tone each : {Tone::Picture, Tone::Silhouette, Tone::Shade}) {
+        if (tones[static_cast<std::size_t>(each)]) isMade = MakeCopy(*upload, texture, each) && isMade;
+    }
+    if (isMade) texture.DropDecodedPixels();
 }
 
 Bitmap GraphicsDevice::ReadPixels() const {
@@ -468,19 +502,25 @@ SDL_Texture* GraphicsDevice::CopyOf(Upload& upload, const Texture& texture, Tone
     upload.m_FramesOnlyFitted = 0;
     SdlPointer<SDL_Texture>& copy = upload.m_Copies[static_cast<std::size_t>(tone)];
     if (copy) return copy.get();
+    if (MakeCopy(upload, texture, tone)) texture.DropDecodedPixels();
+    return copy.get();
+}
+
+bool GraphicsDevice::MakeCopy(Upload& upload, const Texture& texture, Tone tone) {
+    SdlPointer<SDL_Texture>& copy = upload.m_Copies[static_cast<std::size_t>(tone)];
+    if (copy) return true;
     copy.reset(
         SDL_CreateTexture(m_Renderer, kDeviceFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height()));
     if (!copy) {
         if (!std::exchange(upload.m_IsRefused, true))
             Log::Error("The graphics device refuses texture \"{}\": {}", texture.Name(), SDL_GetError());
-        return nullptr;
+        return false;
     }
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(copy.get(),
                             texture.Filter() == TextureFilter::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     UploadTone(upload, texture, tone, {0, texture.Height()});
-    texture.DropDecodedPixels();
-    return copy.get();
+    return true;
 }
 
 void GraphicsDevice::UploadTone(Upload& upload, const Texture& texture, Tone tone, Texture::Rows rows) {

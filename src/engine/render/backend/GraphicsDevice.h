@@ -46,6 +46,8 @@ private:
     /// The copies of a texture: itself, white in its shape, and black in its shape. The last two are made only for
     /// textures that are drawn so.
     enum class Tone { Picture, Silhouette, Shade };
+    /// Whether each is wanted.
+    using Tones = std::array<bool, 3>;
 
     struct Upload {
         std::weak_ptr<const Texture> m_Owner;
@@ -66,6 +68,14 @@ private:
     struct DecodedAhead {
         std::weak_ptr<const Texture> m_Owner;
         int m_FramesUndrawn = 0;
+        /// Decoded, in a frame that waited for others.
+        bool m_HasWaited = false;
+    };
+
+    /// A texture of the frame being shown that has no copy yet.
+    struct Arriving {
+        const Texture* m_Texture = nullptr;
+        Tones m_Tones{};
     };
 
     /// Of a list, or of a kept picture.
@@ -106,6 +116,12 @@ private:
     Upload* Touch(const Texture& texture);
     /// Made where it is missing. Null when the renderer refuses it.
     SDL_Texture* CopyOf(Upload& upload, const Texture& texture, Tone tone);
+    /// The same, keeping the decoded pixels for other copies. False when the renderer refuses it, which is then
+    /// asked again, from the same pixels, when the texture is drawn next.
+    bool MakeCopy(Upload& upload, const Texture& texture, Tone tone);
+    /// Sets those that the batch draws its texture in.
+    void NoteTones(const DrawList& list, const DrawList::Batch& batch, Tones& tones) const;
+    void CopyAhead(const Texture& texture, const Tones& tones);
     /// Of the copy in that tone, which must be made.
     void UploadTone(Upload& upload, const Texture& texture, Tone tone, Texture::Rows rows);
     void CopyQuads(std::span<const DrawList::Quad> quads, Upload& upload, const Texture& source, Tone tone,
@@ -139,6 +155,8 @@ private:
     std::unordered_map<const Texture*, Upload> m_Uploads;
     /// Of textures that have no copy yet: the pixels of one that then goes long undrawn are let go, as a copy is.
     std::unordered_map<const Texture*, DecodedAhead> m_DecodedAhead;
+    /// Kept for its memory.
+    std::vector<Arriving> m_Arriving;
     /// By dropped fitted copies since freed memory last went back to the system.
     std::size_t m_FittedPixelsFreed = 0;
     /// For the software renderer, in the order of the list's kept pictures.
