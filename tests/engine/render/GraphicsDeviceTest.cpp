@@ -18,9 +18,8 @@ constexpr Vec2i kPartScreen{24, 16};
 
 /// A device drawing into memory, as the software renderer of a window does.
 struct Memory {
-    Memory()
-        : m_Surface(
-              SDL_CreateRGBSurfaceWithFormat(0, kPartScreen.x, kPartScreen.y, 32, GraphicsDevice::kOffScreenFormat)),
+    explicit Memory(Vec2i size = kPartScreen)
+        : m_Surface(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, GraphicsDevice::kOffScreenFormat)),
           m_Renderer(SDL_CreateSoftwareRenderer(m_Surface.get())) {
         m_Device.emplace(*m_Renderer);
     }
@@ -224,6 +223,28 @@ TEST(GraphicsDevice, DrawsPicturesSideBySideInOneTintFromOneCopy) {
         add(list);
         EXPECT_EQ(FittedAgainstDirect(list), 0);
     }
+}
+
+// The device converts a picture's rows for its copy a band at a time; these are wider than a band holds many of.
+TEST(GraphicsDevice, CopiesEveryRowOfALargePictureAndOfWhatIsPastedOverIt) {
+    const Vec2i size{1024, 150};
+    Screen::SetSize(size);
+    Bitmap bitmap(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x)
+            bitmap.At(x, y) = {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                               static_cast<std::uint8_t>(x / 4), 255};
+    }
+    const auto texture = Texture::FromBitmap(std::move(bitmap));
+    DrawList list;
+    list.AddTexture(*texture, {{}, Vec2(size)}, Screen::Bounds(), {});
+    Memory memory(size);
+    memory.m_Device->Draw(list);
+    EXPECT_EQ(DifferingPixels(memory.m_Device->ReadPixels(), texture->Pixels()), 0);
+
+    texture->Paste(Bitmap({size.x, 70}, {9, 99, 199, 255}), {0, 40});
+    memory.m_Device->Draw(list);
+    EXPECT_EQ(DifferingPixels(memory.m_Device->ReadPixels(), texture->Pixels()), 0);
 }
 
 TEST(PictureChanges, FindsWhereTheNextPictureDiffers) {

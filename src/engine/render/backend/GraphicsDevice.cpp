@@ -158,17 +158,29 @@ std::size_t SideBySide(std::span<const DrawList::Quad> quads, Pixel tint, float 
     return run;
 }
 
+/// Of the pixels converted for a copy at a time: they stay in the processor's cache, where a whole large picture's
+/// would be written to fresh memory and read back.
+constexpr std::size_t kPixelsConvertedAtOnce = std::size_t(1) << 16;
+
 /// Sets the bits of `color` in every pixel after keeping those of `kept`.
 void UploadRows(SDL_Texture& target, const Bitmap& bitmap, Texture::Rows rows, std::uint32_t kept,
                 std::uint32_t color) {
-    const SDL_Rect area{0, rows.m_First, bitmap.Size().x, rows.m_End - rows.m_First};
-    if (area.h <= 0) return;
-    const int pitch = area.w * static_cast<int>(sizeof(Pixel));
-    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(area.w) * area.h);
-    SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, area.y), pitch, kDeviceFormat, pixels.get(),
-                      pitch);
-    for (std::uint32_t& pixel : std::span(pixels.get(), std::size_t(area.w) * area.h)) pixel = (pixel & kept) | color;
-    SDL_UpdateTexture(&target, &area, pixels.get(), pitch);
+    const int width = bitmap.Size().x;
+    if (width == 0 || rows.m_End <= rows.m_First) return;
+    const int pitch = width * static_cast<int>(sizeof(Pixel));
+    const int band = std::clamp(static_cast<int>(kPixelsConvertedAtOnce / width), 1, rows.m_End - rows.m_First);
+    const auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(width) * band);
+    const bool isAsItIs = kept == ~0u && color == 0;
+    for (int first = rows.m_First; first < rows.m_End; first += band) {
+        const SDL_Rect area{0, first, width, std::min(band, rows.m_End - first)};
+        SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, area.y), pitch, kDeviceFormat,
+                          pixels.get(), pitch);
+        if (!isAsItIs) {
+            for (std::uint32_t& pixel : std::span(pixels.get(), std::size_t(area.w) * area.h))
+                pixel = (pixel & kept) | color;
+        }
+        SDL_UpdateTexture(&target, &area, pixels.get(), pitch);
+    }
 }
 
 }  // namespace
