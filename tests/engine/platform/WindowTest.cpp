@@ -90,7 +90,7 @@ TEST(Window, ShowsAFrameOnceTheTexturesItDrawsFirstAreDecoded) {
         const std::shared_future<void> gate = decodable.get_future().share();
         const auto texture = Texture::FromPngReader(png, [&png, gate] {
             gate.wait();
-            return png;
+            return std::vector(png);
         });
         const auto sprite = Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
         Window window({.m_Size{2, 1}, .m_OffScreen = true});
@@ -129,11 +129,11 @@ TEST(Window, CopiesATextureInEveryToneItIsDrawnInWhileTheFrameWaits) {
     const std::shared_future<void> gate = decodable.get_future().share();
     const auto soon = Texture::FromPngReader(red, [&] {
         ++reads;
-        return red;
+        return std::vector(red);
     });
     const auto late = Texture::FromPngReader(blue, [&blue, gate] {
         gate.wait();
-        return blue;
+        return std::vector(blue);
     });
     const auto spriteOf = [](const auto& texture) { return Sprite::Create(texture, {{{}, texture->Size()}, {}, 1}); };
     const auto soonSprite = spriteOf(soon);
