@@ -13,7 +13,7 @@ namespace ebrin {
 class BundleArchive;
 
 /// An open bundle. Each asset is decoded when it is first asked for, and then kept. Main thread only.
-class Bundle : public SceneSource {
+class Bundle : public SceneSource, public std::enable_shared_from_this<Bundle> {
 public:
     /// `references` is where the paths lead that it does not store itself.
     Bundle(std::string name, std::shared_ptr<const BundleArchive> archive, AssetSource& references);

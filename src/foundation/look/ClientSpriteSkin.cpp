@@ -25,14 +25,16 @@ AssetRef<ClientSpriteSkin> ClientSpriteSkin::GetClientSpriteSkins(std::uint16_t 
 }
 
 const ClientSpriteSkin::Sprites& ClientSpriteSkin::TopBody(Direction facing) const {
-    return *std::array{&m_SpritesTopBodyDown, &m_SpritesTopBodyLeft, &m_SpritesTopBodyRight, &m_SpritesTopBodyUp}.at(
-        ToUnderlying(facing));
+    return std::array{&m_SpritesTopBodyDown, &m_SpritesTopBodyLeft, &m_SpritesTopBodyRight, &m_SpritesTopBodyUp}
+        .at(ToUnderlying(facing))
+        ->Get();
 }
 
 const ClientSpriteSkin::Sprites& ClientSpriteSkin::BottomBody(Direction facing) const {
-    return *std::array{&m_SpritesBottomBodyDown, &m_SpritesBottomBodyLeft, &m_SpritesBottomBodyRight,
-                       &m_SpritesBottomBodyUp}
-                .at(ToUnderlying(facing));
+    return std::array{&m_SpritesBottomBodyDown, &m_SpritesBottomBodyLeft, &m_SpritesBottomBodyRight,
+                      &m_SpritesBottomBodyUp}
+        .at(ToUnderlying(facing))
+        ->Get();
 }
 
 }  // namespace ebrin

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/content/LazyAssets.h"
 #include "engine/scene/Component.h"
 #include "foundation/content/CatalogueLoader.h"
 #include "foundation/records/Motion.h"
@@ -16,20 +17,22 @@ class Sprite;
 class ClientSpriteSkin : public Asset {
 public:
     using Sprites = std::vector<AssetRef<Sprite>>;
+    /// Found when the look is first worn.
+    using LazySprites = LazyAssets<Sprite>;
 
     std::uint16_t m_Id = 0;
     std::int32_t m_ConditionLevel = 0;
     std::int32_t m_PriceGold = 0;
     std::int32_t m_PriceCoins = 0;
     AssetRef<Sprite> m_Icon;
-    Sprites m_SpritesTopBodyDown;
-    Sprites m_SpritesBottomBodyDown;
-    Sprites m_SpritesTopBodyLeft;
-    Sprites m_SpritesBottomBodyLeft;
-    Sprites m_SpritesTopBodyRight;
-    Sprites m_SpritesBottomBodyRight;
-    Sprites m_SpritesTopBodyUp;
-    Sprites m_SpritesBottomBodyUp;
+    LazySprites m_SpritesTopBodyDown;
+    LazySprites m_SpritesBottomBodyDown;
+    LazySprites m_SpritesTopBodyLeft;
+    LazySprites m_SpritesBottomBodyLeft;
+    LazySprites m_SpritesTopBodyRight;
+    LazySprites m_SpritesBottomBodyRight;
+    LazySprites m_SpritesTopBodyUp;
+    LazySprites m_SpritesBottomBodyUp;
     FIELDS(ClientSpriteSkin, m_Id, m_ConditionLevel, m_PriceGold, m_PriceCoins, m_Icon, m_SpritesTopBodyDown,
            m_SpritesBottomBodyDown, m_SpritesTopBodyLeft, m_SpritesBottomBodyLeft, m_SpritesTopBodyRight,
            m_SpritesBottomBodyRight, m_SpritesTopBodyUp, m_SpritesBottomBodyUp)
@@ -49,7 +52,7 @@ public:
     /// Null for an unknown id.
     static AssetRef<ClientSpriteSkin> GetClientSpriteSkins(std::uint16_t id);
 
-    /// Both throw for None.
+    /// Both throw for None, and for a sprite that cannot be read.
     const Sprites& TopBody(Direction facing) const;
     const Sprites& BottomBody(Direction facing) const;
 };

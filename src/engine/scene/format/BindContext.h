@@ -19,6 +19,7 @@ public:
     explicit BindContext(AssetSource& assets) : m_Assets(assets) {}
     virtual ~BindContext() = default;
 
+    AssetSource& Assets() const { return m_Assets; }
     AssetRef<Asset> ResolveAsset(std::string_view path);
     SceneObject& ResolveObject(std::string_view text);
 
