@@ -23,4 +23,14 @@ std::string RampFile(float seconds) {
     return pack::EncodeSound(samples);
 }
 
+std::string NoiseFile(float seconds) {
+    std::vector<float> samples = SamplesOf(seconds);
+    std::uint32_t noise = 1;
+    for (float& sample : samples) {
+        noise = noise * 1664525u + 1013904223u;
+        sample = static_cast<float>(noise >> 8) / (1 << 24) - 0.5f;
+    }
+    return pack::EncodeSound(samples);
+}
+
 }  // namespace ebrin

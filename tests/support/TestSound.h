@@ -10,4 +10,7 @@ AssetRef<AudioClip> MakeSilence(float seconds);
 /// The file of a stereo clip of that length whose samples are all different.
 std::string RampFile(float seconds);
 
+/// The file of a stereo clip of that length that hardly compresses, so that it is long.
+std::string NoiseFile(float seconds);
+
 }  // namespace ebrin

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "engine/audio/backend/SoundReader.h"
@@ -11,6 +12,19 @@ namespace {
 
 constexpr std::int64_t kMaxClipFrames = std::int64_t{48000} * 15 * 60;
 
+/// Where the start of a file gives the format of the whole: a file of other kinds may have its length read from
+/// how long it is.
+std::optional<SF_INFO> FormatOfStart(const std::string& start) {
+    if (start.empty()) return std::nullopt;
+    try {
+        const SF_INFO format = SoundReader(start).Format();
+        if ((format.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_FLAC && format.frames > 0) return format;
+    } catch (const std::runtime_error&) {
+        // The whole file says what is wrong.
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 REGISTER_DECODER(AudioClip::kPackedKind, [](const PackedAsset& packed, AssetSource&) -> AssetRef<Asset> {
@@ -19,8 +33,9 @@ REGISTER_DECODER(AudioClip::kPackedKind, [](const PackedAsset& packed, AssetSour
 
 AudioClip::AudioClip(std::string file) : AudioClip([file = std::move(file)] { return file; }) {}
 
-AudioClip::AudioClip(FileReader read) : m_Read(std::move(read)) {
-    const SF_INFO format = SoundReader(m_Read()).Format();
+AudioClip::AudioClip(FileReader read, const std::string& start) : m_Read(std::move(read)) {
+    const std::optional<SF_INFO> known = FormatOfStart(start);
+    const SF_INFO format = known ? *known : SoundReader(m_Read()).Format();
     if (format.channels > 2 || format.frames <= 0 || format.frames > kMaxClipFrames || format.samplerate <= 0) {
         throw std::runtime_error("the sound is empty, too long or more than stereo");
     }

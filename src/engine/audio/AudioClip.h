@@ -14,6 +14,8 @@ namespace ebrin {
 class AudioClip : public Asset {
 public:
     static constexpr char kPackedKind[] = "sound";
+    /// Enough of a file's start for its format to be read.
+    static constexpr std::size_t kFormatBytes = 8192;
 
     /// Gives the whole file, or throws when it cannot.
     using FileReader = std::function<std::string()>;
@@ -22,8 +24,10 @@ public:
     explicit AudioClip(std::string file);
 
     /// Reads the file for its format, and again whenever it is decoded, keeping none of it: once a sound is on the
-    /// device, its file is not wanted again. Throws as the other.
-    explicit AudioClip(FileReader read);
+    /// device, its file is not wanted again. Throws as the other. The format is read from `start`, the file's first
+    /// bytes, instead where they give its length, as those of a FLAC file do; whatever is wrong with the rest of it
+    /// is then reported when it is decoded.
+    explicit AudioClip(FileReader read, const std::string& start = {});
 
     /// In seconds, and above 0.
     float Length() const { return static_cast<float>(m_Frames) / m_SampleRate; }

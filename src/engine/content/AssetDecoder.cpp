@@ -39,8 +39,9 @@ AssetRef<Asset> DecodeTextureLater(const IndexEntry& indexed, std::shared_ptr<co
 }
 
 AssetRef<Asset> DecodeSoundLater(const IndexEntry& indexed, std::shared_ptr<const BundleArchive> archive) {
+    const std::string start = archive->ReadStart(indexed, AudioClip::kFormatBytes);
     return std::make_shared<AudioClip>(
-        [archive = std::move(archive), indexed] { return archive->Read(indexed).m_Bytes; });
+        [archive = std::move(archive), indexed] { return archive->Read(indexed).m_Bytes; }, start);
 }
 
 AssetRef<Asset> DecodeSprite(const PackedAsset& packed, AssetSource& assets) {

@@ -199,6 +199,28 @@ TEST(Bundle, ReadsASoundFromItsArchiveWhenItIsDecoded) {
                  BundleError);
 }
 
+TEST(Bundle, ReadsASoundsFormatFromTheStartOfItsEntryAndWhatIsDamagedBeyondItWhenDecoded) {
+    const std::string file = NoiseFile(0.5f);
+    ASSERT_GT(file.size(), 4 * AudioClip::kFormatBytes);
+    const std::string zip = ArchiveWith({"s", AudioClip::kPackedKind, "", file});
+    const AudioClip whole(file);
+
+    const auto clip =
+        std::dynamic_pointer_cast<AudioClip>(Content::Open("sounds", std::make_shared<BundleArchive>(zip))->Load("s"));
+    ASSERT_TRUE(clip);
+    EXPECT_FLOAT_EQ(clip->Length(), whole.Length());
+    EXPECT_EQ(clip->Channels(), whole.Channels());
+    EXPECT_EQ(clip->DecodeSamples(), whole.DecodeSamples());
+
+    const auto damaged = std::dynamic_pointer_cast<AudioClip>(
+        Content::Open("damaged", std::make_shared<BundleArchive>(DamagingEntry(zip, "s")))->Load("s"));
+    ASSERT_TRUE(damaged);
+    EXPECT_FLOAT_EQ(damaged->Length(), whole.Length());
+    TestLog::Allow("is damaged");
+    EXPECT_EQ(damaged->DecodeSamples(), std::vector<std::int16_t>(whole.DecodeSamples().size())) << "silence";
+    EXPECT_EQ(TestLog::Count("Sound \"s\" is damaged"), 1);
+}
+
 BundleRef BuiltInWith(std::span<const PackedAsset> assets, const TempFolder& folder) {
     Files::Write(folder / Content::kBuiltInBundle, BundleArchive::Write(assets));
     Content::SetPackagedFolder(folder.Path().string());
