@@ -1,5 +1,8 @@
 #include "engine/content/BundleArchive.h"
 
+#include <array>
+#include <optional>
+
 #include <fmt/core.h>
 #include <zip.h>
 
@@ -45,6 +48,20 @@ void AddZipEntry(zip* archive, const std::string& name, std::string_view bytes) 
     static_cast<void>(source.release());  // the archive owns it now
     zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, kDeflateLevel);
     zip_file_set_dostime(archive, index, 0, kDosEpochDate, 0);
+}
+
+/// Nothing for a line of another number of columns. Spares a list for each of thousands of lines.
+std::optional<std::array<std::string_view, kIndexColumns>> ColumnsOf(std::string_view line) {
+    std::array<std::string_view, kIndexColumns> columns;
+    for (std::size_t column = 0; column + 1 < kIndexColumns; ++column) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) return std::nullopt;
+        columns[column] = line.substr(0, tab);
+        line.remove_prefix(tab + 1);
+    }
+    if (line.find('\t') != std::string_view::npos) return std::nullopt;
+    columns.back() = line;
+    return columns;
 }
 
 std::string ReadZipSource(zip_source_t* source) {
@@ -120,11 +137,10 @@ void BundleArchive::ReadIndex() {
 
     for (const std::string_view line : Split(std::string_view(m_IndexText).substr(kIndexHeader.size()), '\n')) {
         if (line.empty()) continue;
-        const auto columns = Split(line, '\t');
-        if (columns.size() != kIndexColumns || !IsContainedPath(columns[0])) {
-            throw BundleError("The index of the bundle is malformed");
-        }
-        m_Index.emplace_back(columns[0], columns[1], columns[3], columns[2] == "1");
+        const auto columns = ColumnsOf(line);
+        if (!columns || !IsContainedPath((*columns)[0])) throw BundleError("The index of the bundle is malformed");
+        const auto& [path, kind, listed, details] = *columns;
+        m_Index.emplace_back(path, kind, details, listed == "1");
     }
 }
 

@@ -34,6 +34,16 @@ std::string ClaimingSize(std::string zip, std::uint32_t size) {
                        sizeof size);
 }
 
+TEST(PackedAsset, TellsAPathThatStaysInItsFolder) {
+    for (const std::string_view path : {"a", "a/b", "a.b/c", "..a", "a/.b", "a b/c-d_e"}) {
+        EXPECT_TRUE(IsContainedPath(path)) << path;
+    }
+    for (const std::string_view path : {"", "/a", "a/", "a//b", ".", "..", "a/..", "a/../b", "./a", "a\\b", "c:/a",
+                                        "a?b", "a#b", "a%2e", "a\tb", "a\nb"}) {
+        EXPECT_FALSE(IsContainedPath(path)) << path;
+    }
+}
+
 TEST(BundleArchive, RefusesWhatIsNoBundleOrLeadsOutOfIt) {
     const std::string sound = ArchiveWith({"a/b", "kind", "details", "bytes"});
     for (const std::string& bad : {std::string(), std::string("<html>"), sound.substr(0, sound.size() / 2),
