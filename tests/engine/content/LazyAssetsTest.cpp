@@ -20,7 +20,7 @@ private:
     AssetSource& m_To;
 };
 
-std::string Details(Rect region) {
+std::string Details(const Rect& region) {
     PackedSprite sprite{"atlases/page-0"};
     sprite.m_Cut.m_Region = region;
     return sprite.ToDetails();
@@ -66,7 +66,7 @@ TEST(LazyAssets, GivesWhatBindingAtOnceGives) {
         EXPECT_EQ(lazy.Get(), expected) << what;
         EXPECT_EQ(&lazy.Get(), &lazy.Get()) << what << ": looked up once";
     }
-    EXPECT_EQ(BoundFrom(*bundle, ListOf({"look/Walk_1"})).Get().front()->Cut().m_Region, Rect({1, 0}, {2, 1}));
+    EXPECT_EQ(BoundFrom(*bundle, ListOf({"look/Walk_1"})).Get().front()->Cut().m_Region, (Rect{{1, 0}, {2, 1}}));
 }
 
 TEST(LazyAssets, ReportsWhatCannotBeReadWhenFirstReadAndEachTimeAfter) {

@@ -16,7 +16,7 @@ std::string Shape(const DataNode& node) {
 
 std::string Nested(int depth, const std::string& open, const std::string& inner, const std::string& close) {
     std::string json = inner;
-    for (int level = 0; level < depth; ++level) json = open + json + close;
+    for (int level = 0; level < depth; ++level) json.insert(0, open).append(close);
     return json;
 }
 
