@@ -61,27 +61,27 @@ void ForEachRunning(Visit visit) {
     }
 }
 
-std::vector<Sorted> SortRenderers(const Sight& sight) {
-    std::unordered_map<const SceneObject*, const SortingGroup*> groups;
-    ForEachRunning<SortingGroup>([&](const SortingGroup& group) { groups[&group.Object()] = &group; });
-    const auto groupOf = [&](const Renderer& renderer) -> const SortingGroup* {
-        for (const SceneObject* object = &renderer.Object(); object && !groups.empty();
-             object = object->Parent().Get()) {
-            const auto found = groups.find(object);
-            if (found != groups.end() && found->second->m_SortingLayer == renderer.GetSortingLayer())
-                return found->second;
-        }
-        return nullptr;
-    };
+using Groups = RenderSystem::Groups;
 
+const SortingGroup* GroupOf(const Renderer& renderer, const Groups& groups) {
+    if (groups.empty()) return nullptr;
+    for (const SceneObject* object = &renderer.Object(); object; object = object->Parent().Get()) {
+        const auto found = groups.find(object);
+        if (found != groups.end() && found->second->m_SortingLayer == renderer.GetSortingLayer()) return found->second;
+    }
+    return nullptr;
+}
+
+std::vector<Sorted> SortRenderers(std::span<const Ref<Renderer>> running, const Groups& groups, const Sight& sight) {
     std::vector<Sorted> sorted;
-    ForEachRunning<Renderer>([&](Renderer& renderer) {
-        if (!sight.Takes(renderer)) return;
-        const Depth own(renderer.SortingOrder(), renderer);
-        const SortingGroup* group = groupOf(renderer);
+    for (const Ref<Renderer>& handle : running) {
+        Renderer* renderer = handle.Get();
+        if (!renderer || !sight.Takes(*renderer)) continue;
+        const Depth own(renderer->SortingOrder(), *renderer);
+        const SortingGroup* group = GroupOf(*renderer, groups);
         sorted.push_back(
-            {renderer.GetSortingLayer(), group ? Depth(group->m_SortingOrder, *group) : own, own, &renderer});
-    });
+            {renderer->GetSortingLayer(), group ? Depth(group->m_SortingOrder, *group) : own, own, renderer});
+    }
     std::sort(sorted.begin(), sorted.end());
     return sorted;
 }
@@ -109,7 +109,7 @@ DrawList& RenderSystem::Compose() {
 
 void RenderSystem::DrawWorld(DrawList& list, const Camera& camera) {
     const Affine projection = camera.Projection();
-    for (const Sorted& entry : SortRenderers(Sight(camera))) {
+    for (const Sorted& entry : SortRenderers(m_Running, RunningGroups(), Sight(camera))) {
         Renderer& renderer = *entry.m_Renderer;
         const Affine& toWorld = renderer.Object().LocalToWorld();
         // With its pivot on a pixel, a sprite keeps its size and its look wherever it moves.
@@ -128,6 +128,29 @@ void RenderSystem::Step(Phase phase) {
 
 void RenderSystem::Watch(Renderer& renderer) {
     m_Watched.emplace_back(renderer);
+}
+
+void RenderSystem::Enlist(Renderer& renderer) {
+    renderer.m_RunningAt = m_Running.size();
+    m_Running.emplace_back(renderer);
+}
+
+void RenderSystem::Discharge(Renderer& renderer) {
+    const std::size_t at = std::exchange(renderer.m_RunningAt, Renderer::kNotRunning);
+    if (at >= m_Running.size()) return;
+    if (at + 1 < m_Running.size()) {
+        m_Running[at] = m_Running.back();
+        if (Renderer* moved = m_Running[at].Get()) moved->m_RunningAt = at;
+    }
+    m_Running.pop_back();
+}
+
+// The last of several on one object counts, as they are visited oldest first.
+const RenderSystem::Groups& RenderSystem::RunningGroups() {
+    if (m_Groups) return *m_Groups;
+    Groups& groups = m_Groups.emplace();
+    ForEachRunning<SortingGroup>([&](const SortingGroup& group) { groups[&group.Object()] = &group; });
+    return groups;
 }
 
 void RenderSystem::ReportVisibility() {

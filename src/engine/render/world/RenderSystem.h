@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Signal.h"
@@ -11,10 +13,13 @@ namespace ebrin {
 
 class Camera;
 class Renderer;
+class SortingGroup;
 
 /// Puts a frame's picture together, and tells renderers whether they are seen.
 class RenderSystem : public System {
 public:
+    /// The running sorting groups, by object.
+    using Groups = std::unordered_map<const SceneObject*, const SortingGroup*>;
     using Output = std::function<void(DrawList&)>;
 
     /// Gets each frame's picture. While there is none, frames are not drawn at all.
@@ -37,6 +42,12 @@ public:
     /// From now on the renderer hears when it comes into sight and goes out of it.
     void Watch(Renderer& renderer);
 
+    /// Renderers say when they start and stop running, so that the many that are switched off are never visited.
+    void Enlist(Renderer& renderer);
+    void Discharge(Renderer& renderer);
+    /// Sorting groups say so too.
+    void RegroupLater() { m_Groups.reset(); }
+
 private:
     struct DebugLine {
         Vec2 m_From;
@@ -45,6 +56,7 @@ private:
     };
 
     void ReportVisibility();
+    const Groups& RunningGroups();
 
     Output m_Output;
     Signal<DrawList&> m_DrawingOverlay;
@@ -52,6 +64,10 @@ private:
     std::vector<DebugLine> m_DebugLines;
     /// Few renderers are watched, so the others are not visited at all.
     std::vector<Ref<Renderer>> m_Watched;
+    /// In no order: each knows its place.
+    std::vector<Ref<Renderer>> m_Running;
+    /// By object, made again only once a group starts or stops.
+    std::optional<Groups> m_Groups;
 };
 
 }  // namespace ebrin

@@ -14,6 +14,15 @@ Signal<bool>& Renderer::VisibilityChanged() {
     return m_VisibilityChanged;
 }
 
+void Renderer::OnEnable() {
+    World::Get<RenderSystem>().Enlist(*this);
+}
+
+void Renderer::OnDisable() {
+    World::Get<RenderSystem>().Discharge(*this);
+    SetVisible(false);
+}
+
 void Renderer::SetVisible(bool visible) {
     if (std::exchange(m_IsVisible, visible) != visible) m_VisibilityChanged.Emit(visible);
 }

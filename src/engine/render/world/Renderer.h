@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
@@ -31,7 +34,8 @@ public:
     /// True when some camera starts to see it; false when none does any more, or it is disabled or destroyed.
     Signal<bool>& VisibilityChanged();
 
-    void OnDisable() override { SetVisible(false); }
+    void OnEnable() final;
+    void OnDisable() final;
 
 protected:
     explicit Renderer(SortingLayer layer = SortingLayer::Default) : m_SortingLayer(layer) {}
@@ -39,10 +43,14 @@ protected:
 private:
     friend class RenderSystem;
 
+    static constexpr std::size_t kNotRunning = SIZE_MAX;
+
     void SetVisible(bool visible);
 
     SortingLayer m_SortingLayer;
     int m_SortingOrder = 0;
+    /// In the render system's list of those running.
+    std::size_t m_RunningAt = kNotRunning;
     bool m_IsWatched = false;
     bool m_IsVisible = false;
     Signal<bool> m_VisibilityChanged;

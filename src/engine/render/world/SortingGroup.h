@@ -13,6 +13,9 @@ public:
 
     SortingLayer m_SortingLayer = SortingLayer::Default;
     int m_SortingOrder = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace ebrin
