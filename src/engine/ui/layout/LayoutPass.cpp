@@ -1,5 +1,8 @@
 #include "engine/ui/layout/LayoutPass.h"
 
+#include <algorithm>
+
+#include "engine/scene/ComponentType.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Graphic.h"
 #include "engine/ui/layout/LayoutGroup.h"
@@ -25,10 +28,16 @@ void LayoutPass::Run(UiRect& wanted) {
     }
 }
 
+// A world canvas is laid out every frame, under a figure of many components: comparing types is much cheaper than
+// casting each of them.
 UiRect& LayoutPass::TopOf(UiRect& rect) {
+    const auto isLaidOut = [](const std::unique_ptr<Component>& component) {
+        const ComponentType& type = component->Type();
+        return &type == &UiRect::StaticType() || type.IsA(Canvas::StaticType());
+    };
     SceneObject* top = &rect.Object();
     for (Ref<SceneObject> above = top->Parent(); above; above = above->Parent()) {
-        if (above->FindInterface<UiRect>() || above->FindInterface<Canvas>()) top = above.Get();
+        if (std::ranges::any_of(above->Components(), isLaidOut)) top = above.Get();
     }
     return UiRect::Of(*top);
 }
