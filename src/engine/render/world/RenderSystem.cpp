@@ -72,11 +72,10 @@ const SortingGroup* GroupOf(const Renderer& renderer, const Groups& groups) {
     return nullptr;
 }
 
-std::vector<Sorted> SortRenderers(std::span<const Ref<Renderer>> running, const Groups& groups, const Sight& sight) {
+std::vector<Sorted> SortRenderers(std::span<Renderer* const> running, const Groups& groups, const Sight& sight) {
     std::vector<Sorted> sorted;
-    for (const Ref<Renderer>& handle : running) {
-        Renderer* renderer = handle.Get();
-        if (!renderer || !sight.Takes(*renderer)) continue;
+    for (Renderer* renderer : running) {
+        if (!renderer->IsActiveAndEnabled() || !sight.Takes(*renderer)) continue;
         const Depth own(renderer->SortingOrder(), *renderer);
         const SortingGroup* group = GroupOf(*renderer, groups);
         sorted.push_back(
@@ -132,7 +131,7 @@ void RenderSystem::Watch(Renderer& renderer) {
 
 void RenderSystem::Enlist(Renderer& renderer) {
     renderer.m_RunningAt = m_Running.size();
-    m_Running.emplace_back(renderer);
+    m_Running.push_back(&renderer);
 }
 
 void RenderSystem::Discharge(Renderer& renderer) {
@@ -140,7 +139,7 @@ void RenderSystem::Discharge(Renderer& renderer) {
     if (at >= m_Running.size()) return;
     if (at + 1 < m_Running.size()) {
         m_Running[at] = m_Running.back();
-        if (Renderer* moved = m_Running[at].Get()) moved->m_RunningAt = at;
+        m_Running[at]->m_RunningAt = at;
     }
     m_Running.pop_back();
 }

@@ -14,6 +14,11 @@ Signal<bool>& Renderer::VisibilityChanged() {
     return m_VisibilityChanged;
 }
 
+// One that stops running is struck off already; this is for one that would die without stopping.
+Renderer::~Renderer() {
+    if (m_RunningAt != kNotRunning && World::Exists()) World::Get<RenderSystem>().Discharge(*this);
+}
+
 void Renderer::OnEnable() {
     World::Get<RenderSystem>().Enlist(*this);
 }

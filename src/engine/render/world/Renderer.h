@@ -34,6 +34,8 @@ public:
     /// True when some camera starts to see it; false when none does any more, or it is disabled or destroyed.
     Signal<bool>& VisibilityChanged();
 
+    ~Renderer() override;
+
     void OnEnable() final;
     void OnDisable() final;
 
