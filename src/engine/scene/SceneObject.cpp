@@ -153,6 +153,7 @@ void SceneObject::SendMessage(std::string_view name, const std::any& argument) {
 }
 
 Component* SceneObject::Attach(std::unique_ptr<Component> component) {
+    ++s_ArrangementRevision;
     Component& attached = *m_Components.emplace_back(std::move(component));
     attached.m_Object = this;
     if (GetScene()) {
@@ -163,16 +164,19 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 std::unique_ptr<Component> SceneObject::Detach(Component& component) {
+    ++s_ArrangementRevision;
     return TakeOut(m_Components, &component);
 }
 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
+    ++s_ArrangementRevision;
     child->m_Parent = this;
     child->InvalidatePlacement();
     return *m_Children.emplace_back(std::move(child));
 }
 
 std::unique_ptr<SceneObject> SceneObject::Orphan() {
+    ++s_ArrangementRevision;
     return TakeOut(std::exchange(m_Parent, nullptr)->m_Children, this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -181,6 +182,10 @@ public:
     /// Calls the handler of that name on each component that lists one. No receiver is needed.
     void SendMessage(std::string_view name, const std::any& argument = {});
 
+    /// Changes whenever any object gains or loses a component or a parent, for what is worked out from the hierarchy
+    /// and kept.
+    static std::uint64_t ArrangementRevision() { return s_ArrangementRevision; }
+
     /// The body of Instantiate. `original` is an object or a component.
     static Referent* Copy(const Referent& original, const Ref<SceneObject>& parent, const Pose* pose);
 
@@ -219,6 +224,8 @@ private:
 
     void InvalidatePlacement();
     void RefreshPlacement() const;
+
+    static inline std::uint64_t s_ArrangementRevision = 0;
 
     std::string m_Name;
     std::string m_Tag;

@@ -62,6 +62,26 @@ TEST_F(LayoutTest, AnObjectStaysWhereCodePutsIt) {
     EXPECT_EQ(Box("copy"), "0 380 20 20");
 }
 
+TEST_F(LayoutTest, ALayoutStartsFromTheTopmostRectAboveWhereverTheObjectGoes) {
+    Show(R"(<object id="frame" anchor="bottom-left" size="400 200"><object id="inner" anchor="fill"/></object>)");
+    const Ref<SceneObject> inner = Named("inner");
+    UiRect& rect = UiRect::Of(*inner);
+    EXPECT_EQ(rect.Size(), Vec2(400, 200));
+
+    const Ref<SceneObject> plain = SceneObject::Create("plain");
+    inner->SetParent(plain, Keep::Local);
+    rect.RebuildLayout();
+    EXPECT_EQ(rect.Size(), Vec2(0));
+
+    plain->AddComponent<UiRect>()->SetSize({120, 60});
+    rect.RebuildLayout();
+    EXPECT_EQ(rect.Size(), Vec2(120, 60));
+
+    inner->SetParent(Named("frame"), Keep::Local);
+    rect.RebuildLayout();
+    EXPECT_EQ(rect.Size(), Vec2(400, 200));
+}
+
 TEST_F(LayoutTest, ARowSharesWhatIsLeftAmongThoseThatGrow) {
     Show(R"(<row id="row" anchor="bottom-left" size="450 60" padding="10" spacing="10">
               <object id="fixed" size="100 20"/>

@@ -28,9 +28,12 @@ void LayoutPass::Run(UiRect& wanted) {
     }
 }
 
-// A world canvas is laid out every frame, under a figure of many components: comparing types is much cheaper than
-// casting each of them.
+// A world canvas is laid out every frame, under a figure of many components, so the answer is kept until the
+// hierarchy changes, and comparing types is much cheaper than casting each component.
 UiRect& LayoutPass::TopOf(UiRect& rect) {
+    if (rect.m_TopRevision == SceneObject::ArrangementRevision()) {
+        if (UiRect* top = rect.m_Top.Get()) return *top;
+    }
     const auto isLaidOut = [](const std::unique_ptr<Component>& component) {
         const ComponentType& type = component->Type();
         return &type == &UiRect::StaticType() || type.IsA(Canvas::StaticType());
@@ -39,7 +42,10 @@ UiRect& LayoutPass::TopOf(UiRect& rect) {
     for (Ref<SceneObject> above = top->Parent(); above; above = above->Parent()) {
         if (std::ranges::any_of(above->Components(), isLaidOut)) top = above.Get();
     }
-    return UiRect::Of(*top);
+    UiRect& found = UiRect::Of(*top);
+    rect.m_Top = found;
+    rect.m_TopRevision = SceneObject::ArrangementRevision();
+    return found;
 }
 
 void LayoutPass::Gather(UiRect& rect) {

@@ -103,6 +103,10 @@ private:
     bool m_Stale = true;
     UiParts m_Parts;
 
+    /// Where its layout starts, as found at that revision of the hierarchy.
+    Ref<UiRect> m_Top;
+    std::uint64_t m_TopRevision = 0;
+
     // These hold only during a pass.
     std::vector<UiRect*> m_Children;
     std::vector<UiRect*> m_Flow;
