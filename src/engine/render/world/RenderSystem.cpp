@@ -108,7 +108,9 @@ DrawList& RenderSystem::Compose() {
 
 void RenderSystem::DrawWorld(DrawList& list, const Camera& camera) {
     const Affine projection = camera.Projection();
-    for (const Sorted& entry : SortRenderers(m_Running, RunningGroups(), Sight(camera))) {
+    // A copy, since working out a renderer's bounds may lay out an interface, whose listeners may switch others.
+    const std::vector<Renderer*> running = m_Running;
+    for (const Sorted& entry : SortRenderers(running, RunningGroups(), Sight(camera))) {
         Renderer& renderer = *entry.m_Renderer;
         const Affine& toWorld = renderer.Object().LocalToWorld();
         // With its pivot on a pixel, a sprite keeps its size and its look wherever it moves.
@@ -146,10 +148,10 @@ void RenderSystem::Discharge(Renderer& renderer) {
 
 // The last of several on one object counts, as they are visited oldest first.
 const RenderSystem::Groups& RenderSystem::RunningGroups() {
-    if (m_Groups) return *m_Groups;
-    Groups& groups = m_Groups.emplace();
-    ForEachRunning<SortingGroup>([&](const SortingGroup& group) { groups[&group.Object()] = &group; });
-    return groups;
+    if (!std::exchange(m_GroupsStale, false)) return m_Groups;
+    m_Groups.clear();
+    ForEachRunning<SortingGroup>([&](const SortingGroup& group) { m_Groups[&group.Object()] = &group; });
+    return m_Groups;
 }
 
 void RenderSystem::ReportVisibility() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -46,7 +45,7 @@ public:
     void Enlist(Renderer& renderer);
     void Discharge(Renderer& renderer);
     /// Sorting groups say so too.
-    void RegroupLater() { m_Groups.reset(); }
+    void RegroupLater() { m_GroupsStale = true; }
 
 private:
     struct DebugLine {
@@ -68,7 +67,8 @@ private:
     /// handles up took a good part of the sorting.
     std::vector<Renderer*> m_Running;
     /// By object, made again only once a group starts or stops.
-    std::optional<Groups> m_Groups;
+    Groups m_Groups;
+    bool m_GroupsStale = true;
 };
 
 }  // namespace ebrin
