@@ -63,8 +63,7 @@ void ForEachRunning(Visit visit) {
 
 using Groups = RenderSystem::Groups;
 
-const SortingGroup* GroupOf(const Renderer& renderer, const Groups& groups) {
-    if (groups.empty()) return nullptr;
+const SortingGroup* NearestOnLayer(const Renderer& renderer, const Groups& groups) {
     for (const SceneObject* object = &renderer.Object(); object; object = object->Parent().Get()) {
         const auto found = groups.find(object);
         if (found != groups.end() && found->second->m_SortingLayer == renderer.GetSortingLayer()) return found->second;
@@ -72,12 +71,13 @@ const SortingGroup* GroupOf(const Renderer& renderer, const Groups& groups) {
     return nullptr;
 }
 
-std::vector<Sorted> SortRenderers(std::span<Renderer* const> running, const Groups& groups, const Sight& sight) {
+template <class GroupOf>
+std::vector<Sorted> SortRenderers(std::span<Renderer* const> running, const Sight& sight, GroupOf groupOf) {
     std::vector<Sorted> sorted;
     for (Renderer* renderer : running) {
         if (!renderer->IsActiveAndEnabled() || !sight.Takes(*renderer)) continue;
         const Depth own(renderer->SortingOrder(), *renderer);
-        const SortingGroup* group = GroupOf(*renderer, groups);
+        const SortingGroup* group = groupOf(*renderer);
         sorted.push_back(
             {renderer->GetSortingLayer(), group ? Depth(group->m_SortingOrder, *group) : own, own, renderer});
     }
@@ -110,7 +110,9 @@ void RenderSystem::DrawWorld(DrawList& list, const Camera& camera) {
     const Affine projection = camera.Projection();
     // A copy, since working out a renderer's bounds may lay out an interface, whose listeners may switch others.
     const std::vector<Renderer*> running = m_Running;
-    for (const Sorted& entry : SortRenderers(running, RunningGroups(), Sight(camera))) {
+    RefreshGrouping();
+    const auto groupOf = [this](Renderer& renderer) { return GroupOf(renderer); };
+    for (const Sorted& entry : SortRenderers(running, Sight(camera), groupOf)) {
         Renderer& renderer = *entry.m_Renderer;
         const Affine& toWorld = renderer.Object().LocalToWorld();
         // With its pivot on a pixel, a sprite keeps its size and its look wherever it moves.
@@ -147,11 +149,38 @@ void RenderSystem::Discharge(Renderer& renderer) {
 }
 
 // The last of several on one object counts, as they are visited oldest first.
-const RenderSystem::Groups& RenderSystem::RunningGroups() {
-    if (!std::exchange(m_GroupsStale, false)) return m_Groups;
+void RenderSystem::RefreshGrouping() {
+    if (const std::uint64_t arranged = SceneObject::ArrangementRevision(); arranged != m_ArrangedAt) {
+        m_ArrangedAt = arranged;
+        ++m_Grouping;
+    }
+    if (!std::exchange(m_GroupsStale, false)) return;
+    ++m_Grouping;
     m_Groups.clear();
     ForEachRunning<SortingGroup>([&](const SortingGroup& group) { m_Groups[&group.Object()] = &group; });
-    return m_Groups;
+}
+
+// Most renderers have one group above them or none, and the hierarchy seldom changes, so the nearest is kept; the
+// layers are compared each time, since they are plain fields.
+const SortingGroup* RenderSystem::GroupOf(Renderer& renderer) const {
+    if (m_Groups.empty()) return nullptr;
+    if (renderer.m_GroupedIn != m_Grouping) {
+        renderer.m_GroupedIn = m_Grouping;
+        renderer.m_NearestGroup = nullptr;
+        renderer.m_HasFartherGroups = false;
+        for (const SceneObject* object = &renderer.Object(); object; object = object->Parent().Get()) {
+            const auto found = m_Groups.find(object);
+            if (found == m_Groups.end()) continue;
+            if (renderer.m_NearestGroup) {
+                renderer.m_HasFartherGroups = true;
+                break;
+            }
+            renderer.m_NearestGroup = found->second;
+        }
+    }
+    const SortingGroup* nearest = renderer.m_NearestGroup;
+    if (nearest && nearest->m_SortingLayer == renderer.GetSortingLayer()) return nearest;
+    return renderer.m_HasFartherGroups ? NearestOnLayer(renderer, m_Groups) : nullptr;
 }
 
 void RenderSystem::ReportVisibility() {

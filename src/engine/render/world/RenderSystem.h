@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -55,7 +56,8 @@ private:
     };
 
     void ReportVisibility();
-    const Groups& RunningGroups();
+    void RefreshGrouping();
+    const SortingGroup* GroupOf(Renderer& renderer) const;
 
     Output m_Output;
     Signal<DrawList&> m_DrawingOverlay;
@@ -69,6 +71,9 @@ private:
     /// By object, made again only once a group starts or stops.
     Groups m_Groups;
     bool m_GroupsStale = true;
+    /// Changes with the groups and the hierarchy, and with it what each renderer keeps of the groups above it.
+    std::uint64_t m_Grouping = 1;
+    std::uint64_t m_ArrangedAt = 0;
 };
 
 }  // namespace ebrin

@@ -9,6 +9,7 @@
 namespace ebrin {
 
 class DrawList;
+class SortingGroup;
 
 /// From back to front. Characters and the decor that they walk around share Default.
 enum class SortingLayer { Ground, Decals, Default, Effects, Bars, Labels, Popups };
@@ -53,6 +54,11 @@ private:
     int m_SortingOrder = 0;
     /// In the render system's list of those running.
     std::size_t m_RunningAt = kNotRunning;
+    /// The nearest running sorting group above it, and whether there are more, as the render system's grouping of
+    /// that number found them.
+    const SortingGroup* m_NearestGroup = nullptr;
+    bool m_HasFartherGroups = false;
+    std::uint64_t m_GroupedIn = 0;
     bool m_IsWatched = false;
     bool m_IsVisible = false;
     Signal<bool> m_VisibilityChanged;
