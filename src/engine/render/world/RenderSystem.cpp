@@ -72,10 +72,11 @@ const SortingGroup* NearestOnLayer(const Renderer& renderer, const Groups& group
 }
 
 template <class GroupOf>
-std::vector<Sorted> SortRenderers(std::span<Renderer* const> running, const Sight& sight, GroupOf groupOf) {
+std::vector<Sorted> SortRenderers(std::span<const Ref<Renderer>> running, const Sight& sight, GroupOf groupOf) {
     std::vector<Sorted> sorted;
-    for (Renderer* renderer : running) {
-        if (!renderer->IsActiveAndEnabled() || !sight.Takes(*renderer)) continue;
+    for (const Ref<Renderer>& handle : running) {
+        Renderer* renderer = handle.Get();
+        if (!renderer || !renderer->IsActiveAndEnabled() || !sight.Takes(*renderer)) continue;
         const Depth own(renderer->SortingOrder(), *renderer);
         const SortingGroup* group = groupOf(*renderer);
         sorted.push_back(
@@ -109,7 +110,7 @@ DrawList& RenderSystem::Compose() {
 void RenderSystem::DrawWorld(DrawList& list, const Camera& camera) {
     const Affine projection = camera.Projection();
     // A copy, since working out a renderer's bounds may lay out an interface, whose listeners may switch others.
-    const std::vector<Renderer*> running = m_Running;
+    const std::vector<Ref<Renderer>> running = m_Running;
     RefreshGrouping();
     const auto groupOf = [this](Renderer& renderer) { return GroupOf(renderer); };
     for (const Sorted& entry : SortRenderers(running, Sight(camera), groupOf)) {
@@ -135,7 +136,7 @@ void RenderSystem::Watch(Renderer& renderer) {
 
 void RenderSystem::Enlist(Renderer& renderer) {
     renderer.m_RunningAt = m_Running.size();
-    m_Running.push_back(&renderer);
+    m_Running.emplace_back(renderer);
 }
 
 void RenderSystem::Discharge(Renderer& renderer) {
@@ -143,7 +144,7 @@ void RenderSystem::Discharge(Renderer& renderer) {
     if (at >= m_Running.size()) return;
     if (at + 1 < m_Running.size()) {
         m_Running[at] = m_Running.back();
-        m_Running[at]->m_RunningAt = at;
+        if (Renderer* moved = m_Running[at].Get()) moved->m_RunningAt = at;
     }
     m_Running.pop_back();
 }

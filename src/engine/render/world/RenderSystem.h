@@ -65,9 +65,8 @@ private:
     std::vector<DebugLine> m_DebugLines;
     /// Few renderers are watched, so the others are not visited at all.
     std::vector<Ref<Renderer>> m_Watched;
-    /// In no order: each knows its place. Plain pointers, since each is struck off before it dies, and looking
-    /// handles up took a good part of the sorting.
-    std::vector<Renderer*> m_Running;
+    /// In no order: each knows its place.
+    std::vector<Ref<Renderer>> m_Running;
     /// By object, made again only once a group starts or stops.
     Groups m_Groups;
     bool m_GroupsStale = true;
