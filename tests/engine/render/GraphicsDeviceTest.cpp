@@ -185,6 +185,26 @@ TEST(GraphicsDevice, DrawsStretchedPicturesThatAClipCutsAsTheRendererWould) {
     }
 }
 
+// Once it has moved, a picture that reaches past the screen's edge, as the minimap's chart does, is drawn from a copy
+// of it whole: each place must still give the pixels that the renderer gives it there.
+TEST(GraphicsDevice, DrawsAPictureMovingPastTheScreensEdgeAsTheRendererWould) {
+    Screen::SetSize(kPartScreen);
+    const AssetRef<Texture> picture = Gradient({9, 7}, TextureFilter::Linear);
+    Memory fitted;
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE(step);
+        const float x = 5.0f - 2.0f * static_cast<float>(step);
+        DrawList list;
+        list.PushClip({{3, 2}, {16, 12}});
+        list.AddTexture(*picture, {{0, 0}, {9, 7}}, {{x, -6}, {x + 26, 14}}, {{1, 0.8f, 0.6f, 1}});
+        list.PopClip();
+        for (int time = 0; time < 3; ++time) fitted.m_Device->Draw(list);
+        Memory direct;
+        direct.m_Device->Draw(list);
+        EXPECT_EQ(DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels()), 0);
+    }
+}
+
 // Parts of pictures side by side in one tint, as a sliced picture's or a word's letters, make one copy, which must
 // give the pixels of each part drawn by itself. Pixels that are opaque or clear give the same drawn directly, as the
 // first frame draws them, and from any fitted copy.

@@ -42,8 +42,8 @@ bool CopyOver(SDL_Renderer& renderer, SDL_Texture* source, std::span<const Fitte
 
 /// The source's copy is made by the renderer's own stretching and tinting, at the whole size so that it is sampled
 /// as the source would be, and then cut to its part.
-SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& key, SDL_Texture& source,
-                             std::uint8_t alpha) {
+SdlPointer<SDL_Texture> MakeCopy(SDL_Renderer& renderer, const FittedCopies::Key& key, SDL_Texture& source,
+                                 std::uint8_t alpha) {
     SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
     SDL_Rect clip{};
     SDL_RenderGetClipRect(&renderer, &clip);
@@ -64,6 +64,11 @@ SdlPointer<SDL_Texture> Make(SDL_Renderer& renderer, const FittedCopies::Key& ke
     if (!isCopied) return nullptr;
     SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_BLEND);
     return whole;
+}
+
+/// Of a copy of the key's part alone.
+SDL_Rect OwnArea(const FittedCopies::Key& key) {
+    return {0, 0, key.m_Part.w, key.m_Part.h};
 }
 
 /// Whether the pieces, which lie side by side, leave nothing of the copy clear between them.
@@ -99,10 +104,16 @@ std::size_t FittedCopies::Hash::operator()(const Key& key) const {
 // once that changes, so that what fades is drawn from one copy.
 FittedCopies::Fitted FittedCopies::Find(const Key& key, std::uint8_t alpha) {
     const auto entry = m_Copies.find(key);
-    if (entry == m_Copies.end()) return {};
-    Copy& copy = entry->second;
-    copy.m_FramesUnused = 0;
-    return IsDrawnAsItIs(copy, alpha) ? DrawnFrom(copy, alpha) : Fitted{};
+    if (entry != m_Copies.end()) {
+        Copy& copy = entry->second;
+        copy.m_FramesUnused = 0;
+        if (copy.m_Texture) return IsDrawnAsItIs(copy, alpha) ? DrawnFrom(copy, OwnArea(key), alpha) : Fitted{};
+    }
+    if (key.m_IsCut) return {};
+    const auto whole = m_Copies.find(WholeOf(key));
+    if (whole == m_Copies.end() || !IsDrawnAsItIs(whole->second, alpha)) return {};
+    whole->second.m_FramesUnused = 0;
+    return DrawnFrom(whole->second, key.m_Part, alpha);
 }
 
 bool FittedCopies::IsDrawnAsItIs(const Copy& copy, std::uint8_t alpha) {
@@ -116,11 +127,43 @@ FittedCopies::Fitted FittedCopies::Get(SDL_Renderer& renderer, const Key& key, S
     copy.m_FramesUnused = 0;
     // What grows is drawn differently each frame, and is better drawn directly.
     if (isNew && !isKept) return {};
-    if (IsDrawnAsItIs(copy, alpha)) return DrawnFrom(copy, alpha);
+    if (IsDrawnAsItIs(copy, alpha)) return DrawnFrom(copy, OwnArea(key), alpha);
+    // A picture that moves under the screen's edge would otherwise be made again for each place that it passes. The
+    // renderer stretches such a picture whole and then cuts it, so its whole copy gives the pixels of every part.
+    if (!copy.m_Texture && IsMoved(key)) {
+        const Key whole = WholeOf(key);
+        Copy& wholeCopy = m_Copies[whole];
+        wholeCopy.m_FramesUnused = 0;
+        if (IsDrawnAsItIs(wholeCopy, alpha)) return DrawnFrom(wholeCopy, key.m_Part, alpha);
+        if (Make(renderer, whole, wholeCopy, source, alpha, opacity).m_Texture)
+            return DrawnFrom(wholeCopy, key.m_Part, alpha);
+    }
+    return Make(renderer, key, copy, source, alpha, opacity);
+}
+
+FittedCopies::Key FittedCopies::WholeOf(const Key& key) {
+    Key whole = key;
+    whole.m_Part = {0, 0, key.m_Size.x, key.m_Size.y};
+    return whole;
+}
+
+bool FittedCopies::IsMoved(const Key& key) const {
+    if (key.m_IsCut) return false;
+    const Key whole = WholeOf(key);
+    if (whole == key) return false;
+    return std::ranges::any_of(m_Copies, [&](const auto& entry) {
+        const Key& other = entry.first;
+        return other.m_Size == key.m_Size && !other.m_IsCut && !SDL_RectEquals(&other.m_Part, &key.m_Part) &&
+               WholeOf(other) == whole;
+    });
+}
+
+FittedCopies::Fitted FittedCopies::Make(SDL_Renderer& renderer, const Key& key, Copy& copy, SDL_Texture& source,
+                                        std::uint8_t alpha, const OpacityMask& opacity) {
     const bool fades = copy.m_Texture != nullptr;
     const std::size_t pixels = PixelsOf({key.m_Part.w, key.m_Part.h});
     if (!fades && m_Pixels + pixels > std::max(kMostPixels, PixelsOf(Screen::Size()))) return {};
-    SdlPointer<SDL_Texture> made = Make(renderer, key, source, fades ? SDL_ALPHA_OPAQUE : alpha);
+    SdlPointer<SDL_Texture> made = MakeCopy(renderer, key, source, fades ? SDL_ALPHA_OPAQUE : alpha);
     if (!made) return {};
     if (!fades) m_Pixels += pixels;
     copy.m_Texture = std::move(made);
@@ -131,17 +174,20 @@ FittedCopies::Fitted FittedCopies::Get(SDL_Renderer& renderer, const Key& key, S
             const SDL_Rect& area = piece.m_Area;
             return opacity.IsOpaque(area.x, area.y, area.w, area.h);
         });
-    return DrawnFrom(copy, alpha);
+    return DrawnFrom(copy, OwnArea(key), alpha);
 }
 
-FittedCopies::Fitted FittedCopies::DrawnFrom(const Copy& copy, std::uint8_t alpha) {
-    if (!copy.m_Fades) return {copy.m_Texture.get(), SDL_ALPHA_OPAQUE, copy.m_IsOpaque};
-    return {copy.m_Texture.get(), alpha, copy.m_IsOpaque && alpha == SDL_ALPHA_OPAQUE};
+FittedCopies::Fitted FittedCopies::DrawnFrom(const Copy& copy, const SDL_Rect& area, std::uint8_t alpha) {
+    if (!copy.m_Fades) return {copy.m_Texture.get(), area, SDL_ALPHA_OPAQUE, copy.m_IsOpaque};
+    return {copy.m_Texture.get(), area, alpha, copy.m_IsOpaque && alpha == SDL_ALPHA_OPAQUE};
 }
 
 bool FittedCopies::IsMade(const Key& key) const {
-    const auto entry = m_Copies.find(key);
-    return entry != m_Copies.end() && entry->second.m_Texture;
+    const auto isMade = [this](const Key& of) {
+        const auto entry = m_Copies.find(of);
+        return entry != m_Copies.end() && entry->second.m_Texture;
+    };
+    return isMade(key) || (!key.m_IsCut && isMade(WholeOf(key)));
 }
 
 const FittedCopies::Key* FittedCopies::Only() const {

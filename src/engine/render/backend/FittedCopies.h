@@ -47,6 +47,8 @@ public:
 
     struct Fitted {
         SDL_Texture* m_Texture = nullptr;
+        /// What is drawn of it: the key's part.
+        SDL_Rect m_Area{};
         /// To draw the copy with.
         std::uint8_t m_Alpha = SDL_ALPHA_OPAQUE;
         /// Then it is the same unblended, and quicker.
@@ -59,7 +61,8 @@ public:
     /// The same, or made from `source` the second time that it is asked for before it is dropped, or the first for a
     /// picture that is drawn once and kept, through `renderer`, whose target and clip it sets back. Null before, when
     /// the renderer refuses, or when so many pixels are kept already: then the picture is drawn directly. `opacity`
-    /// is the source's.
+    /// is the source's. A picture that the screen's edge cuts, asked for with another part than one asked before, is
+    /// made whole, and every part of it is then drawn from that one copy, as it moves.
     Fitted Get(SDL_Renderer& renderer, const Key& key, SDL_Texture& source, std::uint8_t alpha,
                const OpacityMask& opacity, bool isKept = false);
 
@@ -91,7 +94,15 @@ private:
     };
 
     static bool IsDrawnAsItIs(const Copy& copy, std::uint8_t alpha);
-    static Fitted DrawnFrom(const Copy& copy, std::uint8_t alpha);
+    /// `area` of the copy.
+    static Fitted DrawnFrom(const Copy& copy, const SDL_Rect& area, std::uint8_t alpha);
+    /// The same key with the whole picture for its part.
+    static Key WholeOf(const Key& key);
+    /// Whether `key` is a part of a picture of which another part has been asked for.
+    bool IsMoved(const Key& key) const;
+    /// Makes the copy, or makes it again at another alpha.
+    Fitted Make(SDL_Renderer& renderer, const Key& key, Copy& copy, SDL_Texture& source, std::uint8_t alpha,
+                const OpacityMask& opacity);
 
     std::unordered_map<Key, Copy, Hash> m_Copies;
     std::size_t m_Pixels = 0;

@@ -615,7 +615,7 @@ bool GraphicsDevice::DrawFitted(Upload& upload, const Texture& source, Tone tone
     SDL_SetTextureAlphaMod(fitted.m_Texture, fitted.m_Alpha);
     const Vec2i corner(first.x - key.m_Pieces[0].m_To.x, first.y - key.m_Pieces[0].m_To.y);
     const SDL_Rect shown{corner.x + key.m_Part.x, corner.y + key.m_Part.y, key.m_Part.w, key.m_Part.h};
-    SDL_RenderCopy(m_Renderer, fitted.m_Texture, nullptr, &shown);
+    SDL_RenderCopy(m_Renderer, fitted.m_Texture, &fitted.m_Area, &shown);
     return true;
 }
 
