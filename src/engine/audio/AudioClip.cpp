@@ -33,7 +33,8 @@ REGISTER_DECODER(AudioClip::kPackedKind, [](const PackedAsset& packed, AssetSour
 
 AudioClip::AudioClip(std::string file) : AudioClip([file = std::move(file)] { return file; }) {}
 
-AudioClip::AudioClip(FileReader read, const std::string& start) : m_Read(std::move(read)) {
+AudioClip::AudioClip(FileReader read, const std::string& start, StreamOpener open)
+    : m_Read(std::move(read)), m_Open(std::move(open)) {
     const std::optional<SF_INFO> known = FormatOfStart(start);
     const SF_INFO format = known ? *known : SoundReader(m_Read()).Format();
     if (format.channels > 2 || format.frames <= 0 || format.frames > kMaxClipFrames || format.samplerate <= 0) {

@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/BundleArchive.h"
+#include "engine/content/BundleEntryReader.h"
 #include "engine/content/BundleManifest.h"
 #include "engine/content/PackedSprite.h"
 #include "engine/render/Texture.h"
@@ -40,8 +41,14 @@ AssetRef<Asset> DecodeTextureLater(const IndexEntry& indexed, std::shared_ptr<co
 
 AssetRef<Asset> DecodeSoundLater(const IndexEntry& indexed, std::shared_ptr<const BundleArchive> archive) {
     const std::string start = archive->ReadStart(indexed, AudioClip::kFormatBytes);
-    return std::make_shared<AudioClip>(
-        [archive = std::move(archive), indexed] { return archive->Read(indexed).m_Bytes; }, start);
+    auto open = [archive, indexed] {
+        const auto reader = std::make_shared<BundleEntryReader>(archive, indexed);
+        return AudioClip::Stream{reader->Size(), [reader](std::uint64_t offset, std::span<char> bytes) {
+                                     return reader->ReadAt(offset, bytes);
+                                 }};
+    };
+    return std::make_shared<AudioClip>([archive, indexed] { return archive->Read(indexed).m_Bytes; }, start,
+                                       std::move(open));
 }
 
 AssetRef<Asset> DecodeSprite(const PackedAsset& packed, AssetSource& assets) {

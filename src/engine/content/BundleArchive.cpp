@@ -20,10 +20,6 @@ constexpr zip_uint32_t kDeflateLevel = 6;
 
 using ZipSource = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
-std::string EntryOf(const IndexEntry& indexed) {
-    return kAssetEntryPrefix + std::string(indexed.m_Path);
-}
-
 ZipSource ZipSourceOf(std::string_view bytes) {
     return {zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr), zip_source_free};
 }
@@ -104,6 +100,10 @@ BundleArchive::BundleArchive(const std::filesystem::path& file) : m_Zip(OpenZip(
 
 std::shared_ptr<const BundleArchive> BundleArchive::FromFile(const std::filesystem::path& file) {
     return std::shared_ptr<const BundleArchive>(new BundleArchive(file));
+}
+
+std::string BundleArchive::EntryOf(const IndexEntry& indexed) {
+    return kAssetEntryPrefix + std::string(indexed.m_Path);
 }
 
 PackedAsset BundleArchive::Read(const IndexEntry& indexed) const {

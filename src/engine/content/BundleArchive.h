@@ -44,7 +44,12 @@ public:
     bool HoldsTheSame(const IndexEntry& indexed, const BundleArchive& other) const;
 
 private:
+    friend class BundleEntryReader;
+
     explicit BundleArchive(const std::filesystem::path& file);
+
+    /// The name of an asset's entry.
+    static std::string EntryOf(const IndexEntry& indexed);
 
     void CheckEntries() const;
     std::string Compressed(const std::string& entry) const;

@@ -6,6 +6,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/backend/StreamedSound.h"
+#include "engine/content/BundleArchive.h"
+#include "engine/content/Content.h"
 #include "tests/support/TestSound.h"
 
 namespace ebrin {
@@ -53,13 +55,21 @@ std::vector<float> Mixed(const AudioClip& clip, bool isStreamed, float seconds, 
     return mixed;
 }
 
-// Through a loop's seam twice, and from places between frames.
+// Through a loop's seam twice, and from places between frames, from a file held in memory and from a bundle's entry,
+// which is read as it plays.
 TEST(StreamedSound, IsMixedAsTheClipHeldWholeIs) {
-    const AudioClip clip(RampFile(12));
-    ASSERT_TRUE(StreamedSound::IsFor(clip));
-    for (const float seconds : {0.0f, 5.25f, 5.3f, 11.9f}) {
-        SCOPED_TRACE(seconds);
-        EXPECT_EQ(Mixed(clip, true, seconds, 30), Mixed(clip, false, seconds, 30));
+    const std::string file = RampFile(12);
+    const BundleRef bundle = Content::Open(
+        "music", std::make_shared<BundleArchive>(BundleArchive::Write({{{"ramp", AudioClip::kPackedKind, "", file}}})));
+    const AssetRef<AudioClip> clips[] = {std::make_shared<AudioClip>(file),
+                                         std::dynamic_pointer_cast<AudioClip>(bundle->Load("ramp"))};
+    for (const AssetRef<AudioClip>& clip : clips) {
+        ASSERT_TRUE(clip);
+        ASSERT_TRUE(StreamedSound::IsFor(*clip));
+        for (const float seconds : {0.0f, 5.25f, 5.3f, 11.9f}) {
+            SCOPED_TRACE(seconds);
+            EXPECT_EQ(Mixed(*clip, true, seconds, 30), Mixed(*clip, false, seconds, 30));
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/content/BundleArchive.h"
 #include "engine/content/BundleCache.h"
+#include "engine/content/BundleEntryReader.h"
 #include "engine/content/BundleManifest.h"
 #include "engine/content/BundleRequest.h"
 #include "engine/content/Content.h"
@@ -112,6 +113,29 @@ TEST(BundleArchive, RefusesAFileThatIsNoBundleOrHasADamagedEntry) {
                  DamagingEntry(BundleArchive::Write({{{"noise", "kind", "", NoisyPng()}}}), "noise"));
     const auto damaged = BundleArchive::FromFile(folder / "bundle");
     EXPECT_THROW(damaged->Read(damaged->Index().front()), BundleError);
+}
+
+// Read on, skipped ahead, gone back to and past the end, as a sound's decoder reads its file.
+TEST(BundleEntryReader, ReadsAnEntryFromAnyOffsetOnAsItsBytes) {
+    const std::string noise = NoisyPng();
+    const auto archive = std::make_shared<BundleArchive>(BundleArchive::Write({{{"noise", "kind", "", noise}}}));
+    BundleEntryReader reader(archive, archive->Index().front());
+    ASSERT_EQ(reader.Size(), noise.size());
+    const std::size_t offsets[] = {0, 100, 5000, 5000 + 300, 40, noise.size() - 10, 7};
+    for (const std::size_t offset : offsets) {
+        std::string bytes(300, '\0');
+        bytes.resize(reader.ReadAt(offset, bytes));
+        EXPECT_EQ(bytes, noise.substr(offset, 300)) << offset;
+    }
+    std::string beyond(10, '\0');
+    EXPECT_EQ(reader.ReadAt(noise.size() + 5, beyond), 0u);
+
+    EXPECT_THROW(BundleEntryReader(archive, IndexEntry{"absent", "kind", "", false}), BundleError);
+    const auto damaged =
+        std::make_shared<BundleArchive>(DamagingEntry(BundleArchive::Write({{{"noise", "kind", "", noise}}}), "noise"));
+    BundleEntryReader spoilt(damaged, damaged->Index().front());
+    std::string whole(noise.size(), '\0');
+    EXPECT_THROW(spoilt.ReadAt(0, whole), BundleError);
 }
 
 TEST(Bundle, ReportsAnAssetThatCannotBeDecoded) {

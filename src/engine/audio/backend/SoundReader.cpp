@@ -2,11 +2,26 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
-namespace ebrin {
+#include "engine/core/Log.h"
 
-SoundReader::SoundReader(std::string file) : m_File(std::move(file)) {
+namespace ebrin {
+namespace {
+
+AudioClip::Stream InMemory(std::string file) {
+    const auto bytes = std::make_shared<const std::string>(std::move(file));
+    return {bytes->size(), [bytes](std::uint64_t offset, std::span<char> out) {
+                return bytes->copy(out.data(), out.size(), std::min<std::uint64_t>(offset, bytes->size()));
+            }};
+}
+
+}  // namespace
+
+SoundReader::SoundReader(std::string file) : SoundReader(InMemory(std::move(file))) {}
+
+SoundReader::SoundReader(AudioClip::Stream file) : m_File(std::move(file)) {
     m_Sound = sf_open_virtual(&m_Calls, SFM_READ, &m_Format, this);
     if (!m_Sound) throw std::runtime_error(std::string("not a sound: ") + sf_strerror(nullptr));
 }
@@ -28,10 +43,20 @@ sf_count_t SoundReader::Seek(sf_count_t offset, int whence, void* self) {
     return Of(self).m_Offset = base + std::clamp(offset, -base, Size(self) - base);
 }
 
+// The library is not one to throw through.
 sf_count_t SoundReader::ReadBytes(void* out, sf_count_t count, void* self) {
-    const auto copied = static_cast<sf_count_t>(Of(self).m_File.copy(static_cast<char*>(out), count, Tell(self)));
-    Of(self).m_Offset += copied;
-    return copied;
+    SoundReader& reader = Of(self);
+    if (reader.m_IsBroken) return 0;
+    try {
+        const auto read = static_cast<sf_count_t>(reader.m_File.m_ReadAt(
+            static_cast<std::uint64_t>(reader.m_Offset), {static_cast<char*>(out), static_cast<std::size_t>(count)}));
+        reader.m_Offset += read;
+        return read;
+    } catch (const std::exception& fault) {
+        reader.m_IsBroken = true;
+        Log::Error("A sound can no longer be read: {}", fault.what());
+        return 0;
+    }
 }
 
 }  // namespace ebrin

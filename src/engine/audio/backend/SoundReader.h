@@ -6,13 +6,17 @@
 
 #include <sndfile.h>
 
+#include "engine/audio/AudioClip.h"
+
 namespace ebrin {
 
-/// Decodes a sound file that it holds in memory, from any frame on.
+/// Decodes a sound file, from any frame on.
 class SoundReader {
 public:
-    /// Throws when `file` is not a sound.
+    /// Holds the file in memory. Throws when `file` is not a sound.
     explicit SoundReader(std::string file);
+    /// Reads the file as it decodes it. Throws as the other. What can no longer be read is the file's end.
+    explicit SoundReader(AudioClip::Stream file);
     SoundReader(const SoundReader&) = delete;
     ~SoundReader();
 
@@ -25,12 +29,14 @@ public:
 
 private:
     static SoundReader& Of(void* self) { return *static_cast<SoundReader*>(self); }
-    static sf_count_t Size(void* self) { return std::ssize(Of(self).m_File); }
+    static sf_count_t Size(void* self) { return static_cast<sf_count_t>(Of(self).m_File.m_Size); }
     static sf_count_t Tell(void* self) { return Of(self).m_Offset; }
     static sf_count_t Seek(sf_count_t offset, int whence, void* self);
     static sf_count_t ReadBytes(void* out, sf_count_t count, void* self);
 
-    std::string m_File;
+    AudioClip::Stream m_File;
+    /// Once the file could not be read, which is said once.
+    bool m_IsBroken = false;
     sf_count_t m_Offset = 0;
     SF_VIRTUAL_IO m_Calls{Size, Seek, ReadBytes, nullptr, Tell};
     SF_INFO m_Format{};

@@ -20,7 +20,7 @@ bool StreamedSound::IsFor(const AudioClip& clip) {
 }
 
 StreamedSound::StreamedSound(const AudioClip& clip, ALuint source, bool loops)
-    : m_Reader(clip.m_Read()),
+    : m_Reader(clip.m_Open ? SoundReader(clip.m_Open()) : SoundReader(clip.m_Read())),
       m_Source(source),
       m_Loops(loops),
       m_Format(clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16),
