@@ -1,4 +1,6 @@
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -149,6 +151,41 @@ TEST(KeptPicture, IsCoveredOnlyByOpaqueShapesWithoutGaps) {
     EXPECT_TRUE(isCovered());
     ground.m_HasHole = true;
     EXPECT_FALSE(isCovered());
+}
+
+// While the kept copy is up to date its tiles' pictures are not wanted: once the device lets go of them they are not
+// decoded ahead again for every frame, only once the tiles change.
+TEST(KeptPicture, LetsGoOfTheTilesPicturesWhileItsCopyIsUpToDate) {
+    const std::vector<std::uint8_t> png = Pictures::FromRows({"GW", "WG"}).ToPng();
+    std::atomic<int> reads = 0;
+    const auto texture = Texture::FromPngReader(png, [&] {
+        ++reads;
+        return png;
+    });
+    Ground ground;
+    ground.m_Tile = Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
+    ground.m_Stain.a = 1;
+    Window keeping({.m_Size = kScreen, .m_OffScreen = true});
+    const auto showOnceDecoded = [&] {
+        while (!keeping.Show(ground.Draw(true))) {
+            while (texture->IsDecodingAhead()) std::this_thread::yield();
+        }
+    };
+    showOnceDecoded();
+    // The figure blinks, so that every frame is drawn.
+    for (int frame = 0; frame < 1000; ++frame) {
+        ground.m_Figure = Pictures::SpriteOf({frame % 2 ? "R" : "B"});
+        ASSERT_TRUE(keeping.Show(ground.Draw(true)));
+    }
+    EXPECT_EQ(reads, 1);
+
+    ground.m_Size.y += 2;
+    showOnceDecoded();
+    EXPECT_EQ(reads, 2);
+    Window drawing({.m_Size = kScreen, .m_OffScreen = true});
+    drawing.Draw(ground.Draw(false));
+    drawing.Draw(ground.Draw(false));
+    EXPECT_EQ(PixelsOf(keeping), PixelsOf(drawing));
 }
 
 }  // namespace

@@ -446,17 +446,31 @@ void GraphicsDevice::SetClip(const Rect& clip) {
 bool GraphicsDevice::HasPixelsFor(const DrawList& list) {
     bool hasAll = true;
     m_Arriving.clear();
-    for (const DrawList::Batch& batch : list.Batches()) {
-        if (!batch.m_Texture || m_Uploads.contains(batch.m_Texture)) continue;
-        batch.m_Texture->DecodeAhead();
-        hasAll = hasAll && !batch.m_Texture->IsDecodingAhead();
-        DecodedAhead& ahead =
-            m_DecodedAhead.try_emplace(batch.m_Texture, DecodedAhead{batch.m_Texture->weak_from_this()}).first->second;
-        ahead.m_FramesUndrawn = 0;
-        auto arriving = std::ranges::find(m_Arriving, batch.m_Texture, &Arriving::m_Texture);
-        if (arriving == m_Arriving.end()) arriving = m_Arriving.insert(arriving, {batch.m_Texture});
-        NoteTones(list, batch, arriving->m_Tones);
+    const auto decode = [&](std::span<const DrawList::Batch> batches) {
+        for (const DrawList::Batch& batch : batches) {
+            if (!batch.m_Texture || m_Uploads.contains(batch.m_Texture)) continue;
+            batch.m_Texture->DecodeAhead();
+            hasAll = hasAll && !batch.m_Texture->IsDecodingAhead();
+            DecodedAhead& ahead =
+                m_DecodedAhead.try_emplace(batch.m_Texture, DecodedAhead{batch.m_Texture->weak_from_this()})
+                    .first->second;
+            ahead.m_FramesUndrawn = 0;
+            auto arriving = std::ranges::find(m_Arriving, batch.m_Texture, &Arriving::m_Texture);
+            if (arriving == m_Arriving.end()) arriving = m_Arriving.insert(arriving, {batch.m_Texture});
+            NoteTones(list, batch, arriving->m_Tones);
+        }
+    };
+    // A kept picture that is up to date is copied, and what it was drawn from is not wanted, as the ground's tiles are
+    // not while the player stands.
+    std::size_t from = 0;
+    for (std::size_t index = 0; index < std::min(list.KeptParts().size(), m_Kept.size()); ++index) {
+        const DrawList::Kept& part = list.KeptParts()[index];
+        Kept& kept = m_Kept[index];
+        if (!kept.m_Copy || !kept.m_Picture.Matches(list, part)) continue;
+        decode(list.Batches().subspan(from, part.m_FirstBatch - from));
+        from = part.m_EndBatch;
     }
+    decode(list.Batches().subspan(from));
     // Those that have waited a frame for the others are copied meanwhile, rather than all in the frame that shows
     // them. A frame that is replaced at once, as the loader's is on a warm start, copies nothing it did not show.
     for (const auto& [texture, tones] : m_Arriving) {

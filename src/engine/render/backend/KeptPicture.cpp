@@ -37,6 +37,15 @@ bool Covers(std::span<const Rect> parts, const Rect& whole) {
 }  // namespace
 
 bool KeptPicture::Take(const DrawList& list, const DrawList::Kept& part) {
+    const bool isSame = Matches(list, part);
+    m_Size = Vec2i(part.m_Area.Size());
+    std::swap(m_NewBatches, m_Batches);
+    std::swap(m_NewQuads, m_Quads);
+    std::swap(m_NewRevisions, m_Revisions);
+    return isSame;
+}
+
+bool KeptPicture::Matches(const DrawList& list, const DrawList::Kept& part) {
     const Vec2 corner = part.m_Area.m_Min;
     m_NewBatches.clear();
     m_NewQuads.clear();
@@ -53,14 +62,8 @@ bool KeptPicture::Take(const DrawList& list, const DrawList::Kept& part) {
         m_NewBatches.push_back(moved);
         m_NewRevisions.push_back(batch.m_Texture ? batch.m_Texture->Revision() : 0);
     }
-    const Vec2i size(part.m_Area.Size());
-    const bool isSame =
-        size == m_Size && m_NewBatches == m_Batches && m_NewQuads == m_Quads && m_NewRevisions == m_Revisions;
-    m_Size = size;
-    std::swap(m_NewBatches, m_Batches);
-    std::swap(m_NewQuads, m_Quads);
-    std::swap(m_NewRevisions, m_Revisions);
-    return isSame;
+    return Vec2i(part.m_Area.Size()) == m_Size && m_NewBatches == m_Batches && m_NewQuads == m_Quads &&
+           m_NewRevisions == m_Revisions;
 }
 
 bool KeptPicture::IsCovered(const std::function<bool(const DrawList::Batch&, const DrawList::Quad&)>& isOpaque) const {

@@ -15,6 +15,8 @@ public:
     /// Takes the shapes of `part`. True when they are those that the copy was drawn from, over textures of the same
     /// revisions.
     bool Take(const DrawList& list, const DrawList::Kept& part);
+    /// The same without taking them.
+    bool Matches(const DrawList& list, const DrawList::Kept& part);
 
     std::span<const DrawList::Batch> Batches() const { return m_Batches; }
     std::span<const DrawList::Quad> Quads() const { return m_Quads; }
@@ -33,7 +35,7 @@ private:
     std::vector<DrawList::Batch> m_Batches;
     std::vector<DrawList::Quad> m_Quads;
     std::vector<std::uint64_t> m_Revisions;
-    /// The shapes of the latest Take, kept for their memory.
+    /// The shapes of the latest Take or Matches, kept for their memory.
     std::vector<DrawList::Batch> m_NewBatches;
     std::vector<DrawList::Quad> m_NewQuads;
     std::vector<std::uint64_t> m_NewRevisions;
