@@ -39,7 +39,7 @@ AssetRef<Asset> DecodeTextureLater(const IndexEntry& indexed, std::shared_ptr<co
         [archive = std::move(archive), indexed] { return BytesOf(archive->Read(indexed)); }, FilterOf(indexed));
 }
 
-AssetRef<Asset> DecodeSoundLater(const IndexEntry& indexed, std::shared_ptr<const BundleArchive> archive) {
+AssetRef<Asset> DecodeSoundLater(const IndexEntry& indexed, const std::shared_ptr<const BundleArchive>& archive) {
     const std::string start = archive->ReadStart(indexed, AudioClip::kFormatBytes);
     auto open = [archive, indexed] {
         const auto reader = std::make_shared<BundleEntryReader>(archive, indexed);

@@ -42,7 +42,7 @@ std::vector<float> Mixed(const AudioClip& clip, bool isStreamed, float seconds, 
         alSourcePlay(source);
     }
     std::vector<float> mixed(static_cast<std::size_t>(forSeconds * kRate) * 2);
-    for (std::size_t at = 0; at < mixed.size(); at += 2 * kFramesAFrame) {
+    for (std::size_t at = 0; at < mixed.size(); at += std::size_t{2} * kFramesAFrame) {
         render(device, &mixed[at], kFramesAFrame);
         if (stream) stream->TopUp();
     }

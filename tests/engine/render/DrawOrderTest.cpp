@@ -60,6 +60,7 @@ std::vector<const Renderer*> EveryRendererInOrder(const Camera& camera) {
     }
     std::ranges::sort(seen);
     std::vector<const Renderer*> order;
+    order.reserve(seen.size());
     for (const auto& entry : seen) order.push_back(std::get<3>(entry));
     return order;
 }

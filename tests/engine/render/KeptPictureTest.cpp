@@ -160,7 +160,7 @@ TEST(KeptPicture, LetsGoOfTheTilesPicturesWhileItsCopyIsUpToDate) {
     std::atomic<int> reads = 0;
     const auto texture = Texture::FromPngReader(png, [&] {
         ++reads;
-        return png;
+        return std::vector(png);
     });
     Ground ground;
     ground.m_Tile = Sprite::Create(texture, {{{}, texture->Size()}, {}, 1});
