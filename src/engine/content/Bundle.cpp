@@ -41,6 +41,11 @@ const Bundle::Slot* Bundle::Find(std::string_view path) const {
     return found != m_Slots.end() && found->Path() == path ? &*found : nullptr;
 }
 
+std::string_view Bundle::KindOf(std::string_view path) const {
+    const Slot* const slot = Find(path);
+    return slot ? slot->m_Indexed->m_Kind : std::string_view();
+}
+
 AssetRef<Asset> Bundle::Load(std::string_view path) {
     Slot* const found = Find(path);
     if (!found) return nullptr;
@@ -52,6 +57,14 @@ AssetRef<Asset> Bundle::Load(std::string_view path) {
         throw BundleError(fmt::format("Cannot load {}: {}", path, fault.what()));
     }
     return slot.m_Asset;
+}
+
+std::vector<std::string> Bundle::TakePathsOf(std::unordered_set<const Asset*>& assets) const {
+    std::vector<std::string> paths;
+    for (const Slot& slot : m_Slots) {
+        if (slot.m_Asset && assets.erase(slot.m_Asset.get()) > 0) paths.emplace_back(slot.Path());
+    }
+    return paths;
 }
 
 void Bundle::ShareDecodedTextures(const Bundle& other) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/content/PackedAsset.h"
@@ -23,6 +24,9 @@ public:
     /// Whether it stores an asset of that path.
     bool Contains(std::string_view path) const { return Find(path) != nullptr; }
 
+    /// The kind of asset that it stores at that path. Empty when it stores none there.
+    std::string_view KindOf(std::string_view path) const;
+
     /// Null when it stores no such asset. Throws BundleError when the asset is damaged or refers to a missing one.
     AssetRef<Asset> Load(std::string_view path);
 
@@ -31,6 +35,9 @@ public:
 
     /// The listed assets. Throws BundleError.
     std::vector<AssetRef<Asset>> LoadAll();
+
+    /// Takes out of `assets` those that it has decoded, and gives their paths.
+    std::vector<std::string> TakePathsOf(std::unordered_set<const Asset*>& assets) const;
 
     /// Takes the atlases that `other` has decoded where it stores the same path, which names an atlas by what it holds.
     void ShareDecodedTextures(const Bundle& other);

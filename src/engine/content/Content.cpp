@@ -25,7 +25,7 @@ struct OpenBundles : AssetSource {
 };
 
 OpenBundles openBundles;
-ON_PROCESS_RESET(openBundles = {});
+ON_PROCESS_RESET(openBundles = {}; Opened().DisconnectAll());
 
 std::shared_ptr<const BundleArchive> ReadPackaged(std::string_view name) {
     const std::filesystem::path file = PackagedFile(name);
@@ -50,6 +50,7 @@ BundleRef Open(std::string name, std::shared_ptr<const BundleArchive> archive) {
         bundle->ShareDecodedFonts(*openBundles.m_BuiltIn);
     }
     openBundles.m_Bundles.insert(openBundles.m_Bundles.begin(), bundle);
+    Opened().Emit(bundle);
     return bundle;
 }
 
@@ -66,7 +67,9 @@ void SetPackagedFolder(std::string folder) {
 BundleRef BuiltIn() {
     if (openBundles.m_BuiltIn) return openBundles.m_BuiltIn;
     auto archive = ReadPackaged(kBuiltInBundle);
-    if (archive) openBundles.m_BuiltIn = std::make_shared<Bundle>(kBuiltInBundle, std::move(archive), openBundles);
+    if (!archive) return nullptr;
+    openBundles.m_BuiltIn = std::make_shared<Bundle>(kBuiltInBundle, std::move(archive), openBundles);
+    Opened().Emit(openBundles.m_BuiltIn);
     return openBundles.m_BuiltIn;
 }
 
@@ -77,6 +80,21 @@ void Close(const BundleRef& bundle) {
 BundleRef FindOpen(std::string_view name) {
     const auto found = std::ranges::find(openBundles.m_Bundles, name, &Bundle::Name);
     return found == openBundles.m_Bundles.end() ? nullptr : *found;
+}
+
+Signal<BundleRef>& Opened() {
+    static Signal<BundleRef> signal;
+    return signal;
+}
+
+std::vector<Place> PlacesOf(std::unordered_set<const Asset*> assets) {
+    std::vector<Place> places;
+    const auto take = [&](const Bundle& bundle) {
+        for (std::string& path : bundle.TakePathsOf(assets)) places.push_back({bundle.Name(), std::move(path)});
+    };
+    for (const BundleRef& bundle : openBundles.m_Bundles) take(*bundle);
+    if (openBundles.m_BuiltIn) take(*openBundles.m_BuiltIn);
+    return places;
 }
 
 AssetSource& Assets() {

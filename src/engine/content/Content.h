@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/content/Bundle.h"
+#include "engine/core/Signal.h"
 
 /// The open bundles and the content that is built into the application. Main thread only.
 namespace ebrin::Content {
@@ -37,6 +39,18 @@ void Close(const BundleRef& bundle);
 
 /// Null when it is not open.
 BundleRef FindOpen(std::string_view name);
+
+/// Right after a bundle opens, the built-in one included.
+Signal<BundleRef>& Opened();
+
+/// Where an open bundle keeps an asset.
+struct Place {
+    std::string m_Bundle;
+    std::string m_Path;
+};
+
+/// Of those assets that an open bundle has decoded, each in the first that finds it: the newest, the built-in one last.
+std::vector<Place> PlacesOf(std::unordered_set<const Asset*> assets);
 
 /// Finds a path in the open bundles, the newest first, and then in the built-in one.
 AssetSource& Assets();

@@ -6,6 +6,7 @@
 #include "engine/core/ProcessState.h"
 #include "engine/core/Wakeup.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Folders.h"
 #include "engine/render/Cursor.h"
 #include "engine/render/world/RenderSystem.h"
 
@@ -13,19 +14,24 @@ namespace ebrin {
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+constexpr char kForeseenPicturesFile[] = "foreseen-pictures";
 
 struct LoopRequests {
     bool m_Quit = false;
     int m_FrameRate = kDefaultFrameRate;
     bool m_KeepDisplayAwake = false;
     bool m_ForgetUndrawn = false;
+    bool m_RememberShown = false;
 } loopRequests;
 
 ON_PROCESS_RESET(loopRequests = {}; Application::FramePresented().DisconnectAll());
 
 }  // namespace
 
-Application::Application(const WindowOptions& options) : m_Window(options) {
+Application::Application(const WindowOptions& options)
+    : m_Window(options), m_Foreseen(Folders::Data() / kForeseenPicturesFile, [this](const Texture& texture) {
+          m_Window.DecodeAhead(texture);
+      }) {
     SetDrawing(true);
 }
 
@@ -65,7 +71,9 @@ void Application::Show(DrawList& picture) {
     m_Window.ShowSystemCursor(!Cursor::Current());
     if (m_Window.HasMouse()) Cursor::Draw(picture, Input::MousePosition());
     if (std::exchange(loopRequests.m_ForgetUndrawn, false)) m_Window.ForgetTexturesBut(picture);
-    if (m_Window.Show(picture)) FramePresented().Emit();
+    if (!m_Window.Show(picture)) return;
+    FramePresented().Emit();
+    if (std::exchange(loopRequests.m_RememberShown, false)) m_Foreseen.Remember(picture);
 }
 
 Bitmap Application::Screenshot() {
@@ -91,6 +99,10 @@ int Application::TargetFrameRate() {
 
 void Application::ForgetUndrawnTextures() {
     loopRequests.m_ForgetUndrawn = true;
+}
+
+void Application::RememberPicturesShown() {
+    loopRequests.m_RememberShown = true;
 }
 
 void Application::SetKeepsDisplayAwake(bool awake) {

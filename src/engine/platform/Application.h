@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Signal.h"
+#include "engine/platform/ForeseenPictures.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/World.h"
 
@@ -43,6 +44,10 @@ public:
     static void SetKeepsDisplayAwake(bool awake);
     static bool KeepsDisplayAwake();
 
+    /// For the frame that a start waits for, asked right after it reaches the screen: the next start decodes the
+    /// pictures that it shows as soon as their bundles open.
+    static void RememberPicturesShown();
+
     /// Right after a frame reaches the screen, so that what shows on it is known at the moment a player sees it.
     static Signal<>& FramePresented();
 
@@ -50,6 +55,7 @@ private:
     void Show(DrawList& picture);
 
     Window m_Window;
+    ForeseenPictures m_Foreseen;
     World m_World;
 };
 

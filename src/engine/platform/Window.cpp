@@ -162,6 +162,10 @@ bool Window::Show(const DrawList& list) {
     return true;
 }
 
+void Window::DecodeAhead(const Texture& texture) {
+    m_Backend->m_Device->DecodeAhead(texture);
+}
+
 void Window::ForgetTexturesBut(const DrawList& list) {
     m_Backend->m_Device->ForgetAllBut(list);
 }

@@ -8,6 +8,7 @@
 namespace ebrin {
 
 class DrawList;
+class Texture;
 
 struct WindowOptions {
     std::string m_Title;
@@ -37,6 +38,9 @@ public:
     /// from the picture on the screen is drawn again. Nor while a texture that the device has no copy of yet is being
     /// decoded: that is done on a thread of its own. False when it did not draw.
     bool Show(const DrawList& list);
+
+    /// As GraphicsDevice::DecodeAhead.
+    void DecodeAhead(const Texture& texture);
 
     /// Lets the device go of every texture that `list` does not draw.
     void ForgetTexturesBut(const DrawList& list);

@@ -66,6 +66,7 @@ void UILogin::NoteShown() {
     if (!panel->IsActive()) return;
     // Start-up is timed to this line: the window is usable once a player sees it, not once it is loaded.
     Log::Info("Login window shown");
+    Application::RememberPicturesShown();
     Application::FramePresented().Disconnect(this);
 }
 

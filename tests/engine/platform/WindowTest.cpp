@@ -155,5 +155,32 @@ TEST(Window, CopiesATextureInEveryToneItIsDrawnInWhileTheFrameWaits) {
     EXPECT_EQ(reads, 1);
 }
 
+// A picture decoded before any frame asks for it is drawn from that decoding, and let go if no frame draws it.
+TEST(Window, DrawsFromPicturesDecodedAheadAndLetsThoseUndrawnGo) {
+    const std::vector<std::uint8_t> png = Pictures::FromRows({"RG"}).ToPng();
+    std::atomic<int> reads = 0;
+    const auto read = [&] {
+        ++reads;
+        return std::vector(png);
+    };
+    const auto drawn = Texture::FromPngReader(png, read);
+    const auto undrawn = Texture::FromPngReader(png, read);
+    Window window({.m_Size{2, 1}, .m_OffScreen = true});
+    window.DecodeAhead(*drawn);
+    window.DecodeAhead(*undrawn);
+    while (drawn->IsDecodingAhead() || undrawn->IsDecodingAhead()) std::this_thread::yield();
+    DrawList list;
+    list.AddTexture(*drawn, {{0, 0}, {2, 1}}, Screen::Bounds(), {});
+    ASSERT_TRUE(window.Show(list));
+    EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Pictures::Rows{"RG"});
+
+    // One that the device has a copy of is not decoded again.
+    window.DecodeAhead(*drawn);
+    for (int frame = 0; frame < 400; ++frame) window.Draw(list);
+    EXPECT_EQ(reads, 2);
+    undrawn->Pixels();
+    EXPECT_EQ(reads, 3);
+}
+
 }  // namespace
 }  // namespace ebrin

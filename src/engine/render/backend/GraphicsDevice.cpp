@@ -480,6 +480,12 @@ bool GraphicsDevice::HasPixelsFor(const DrawList& list) {
     return hasAll;
 }
 
+void GraphicsDevice::DecodeAhead(const Texture& texture) {
+    if (m_Uploads.contains(&texture)) return;
+    texture.DecodeAhead();
+    m_DecodedAhead.try_emplace(&texture, DecodedAhead{texture.weak_from_this()});
+}
+
 void GraphicsDevice::NoteTones(const DrawList& list, const DrawList::Batch& batch, Tones& tones) const {
     const Tone tone = batch.m_Silhouette ? Tone::Silhouette : Tone::Picture;
     if (!m_IsSoftware || batch.m_IsTriangles) {

@@ -35,6 +35,10 @@ public:
     /// are decoded meanwhile, each on a thread of its own.
     bool HasPixelsFor(const DrawList& list);
 
+    /// Starts decoding a texture that a frame is expected to draw soon, unless it has a copy here or is decoded or
+    /// being decoded already. Its pixels are let go if it then goes long undrawn.
+    void DecodeAhead(const Texture& texture);
+
     /// What Draw has drawn. Call it before the picture is presented.
     Bitmap ReadPixels() const;
 
