@@ -7,6 +7,7 @@
 #include "engine/ui/layout/UiRect.h"
 #include "foundation/controls/Controls.h"
 #include "hud/layout/UIGUICamera.h"
+#include "hud/menu/MenuWindow.h"
 #include "hud/registry/UIUtils.h"
 #include "hud/skills/UIOpenSkillBar.h"
 #include "hud/slots/UIShowToolTip.h"
@@ -132,6 +133,31 @@ TEST_F(PlayScreenTest, AnAchievementEarnedOnEnteringAnAreaWaitsForTheAreasBanner
         EXPECT_EQ(TextOf("AchievementToast", "title"), "Explorer");
         RunFor(5);
         EXPECT_FALSE(toast.IsActiveInHierarchy()) << earnedFirst;
+    }
+}
+
+// Titles sit at different heights: the bag's near the top, a smaller window's lower down.
+TEST_F(PlayScreenTest, AnAchievementWaitsForTheWindowWhoseTitleItWouldHide) {
+    Enter();
+    SceneObject& toast = Part("AchievementToast", "panel");
+    for (const AnyRef& window : {AnyRef(UIUtils::m_BagPanel), AnyRef(UIUtils::m_UIGuildPanel)}) {
+        for (const bool earnedFirst : {false, true}) {
+            if (earnedFirst) m_Server->TargetShowAchivementText("Collector");
+            Deliver();
+            MenuWindow(window).SetShown(true);
+            if (!earnedFirst) m_Server->TargetShowAchivementText("Collector");
+            Deliver();
+            for (int frame = 0; frame < 20; ++frame) {
+                UiRect::Of(UIUtils::m_UIGUICamera->Object()).RebuildLayout();
+                RunFor(0.05);
+                EXPECT_FALSE(toast.IsActiveInHierarchy()) << earnedFirst << " at frame " << frame;
+            }
+            MenuWindow(window).SetShown(false);
+            RunFor(0.05);
+            EXPECT_TRUE(toast.IsActiveInHierarchy()) << earnedFirst;
+            EXPECT_EQ(TextOf("AchievementToast", "title"), "Collector");
+            RunFor(5);
+        }
     }
 }
 
