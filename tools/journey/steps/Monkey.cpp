@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/input/Input.h"
+#include "engine/net/Network.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Screen.h"
@@ -10,8 +11,9 @@
 #include "journey/Pointer.h"
 
 // `monkey COUNT SEED`: so many random clicks, drags, wheel turns, keys and texts anywhere on the screen, while the
-// sandbox now and then drops a link, switches maps, kicks, or opens a window that only a server opens. The same seed
-// gives the same actions; every frame still fails on a logged error.
+// sandbox now and then drops a link, switches maps, kicks, or opens a window that only a server opens. Left outside
+// the world for long, it starts again from the login window and logs in, so that its actions reach the world's
+// windows as well as the login's. The same seed gives the same actions; every frame still fails on a logged error.
 
 namespace ebrin::journey {
 namespace {
@@ -22,6 +24,8 @@ constexpr int kLongestHold = 20;
 /// Faster than a player's frames: the monkey looks for faults, not for smooth walks.
 constexpr int kFrameRate = 240;
 constexpr int kReportEvery = 1000;
+/// Random input seldom finds its way back in: a kick or a dropped link would leave the rest of a run at the login.
+constexpr int kLongestOutside = 200;
 
 /// Links and maps that change under the player, and the windows that only a server opens.
 const std::vector<std::string>& SandboxActions() {
@@ -175,8 +179,19 @@ void Play(Journey& journey, Arguments& arguments) {
     const int frameRate = Application::TargetFrameRate();
     Application::SetTargetFrameRate(kFrameRate);
     std::string last = "none";
+    int outside = 0;
     for (int index = 0; index < count; ++index) {
         try {
+            outside = Network::LocalPlayer() ? 0 : outside + 1;
+            if (outside > kLongestOutside) {
+                last = "a return to the world";
+                // A lost link takes the client back to the login window from wherever it is.
+                journey.TellSandbox("lobby drop");
+                journey.Do("shown UILogin.panel");
+                journey.Do("tidy");
+                journey.Do("enter");
+                outside = 0;
+            }
             last = monkey.Act(index);
             if (index % kSandboxEvery == 0) journey.CheckErrors();
         } catch (const std::exception& failure) {
