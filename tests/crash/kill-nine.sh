@@ -33,7 +33,15 @@ journey() {
         { tail -20 "$work/journey.log"; echo "FAILED $1 after $2"; exit 1; }
 }
 
-# Up to this long into a start-up, or a login, which a loaded machine stretches.
+# Sets `took` to how long the journey ran, in milliseconds, which a loaded machine stretches.
+timed_journey() {
+    local start
+    start=$(date +%s%N)
+    journey "$@"
+    took=$((($(date +%s%N) - start) / 1000000))
+}
+
+# Up to this long into a start-up, or a login.
 kill_within() {
     local program=$1 milliseconds=$2 pid
     shift 2
@@ -46,14 +54,16 @@ kill_within() {
 }
 
 journey first-guest.journey "the first start"
+# A start and a login as the same guest: kills land within as long.
+timed_journey same-guest.journey "the second start"
 for kill in $(seq "$kills"); do
     # A start on an empty cache downloads everything again.
     ((kill % 4 == 1)) && rm -rf "$work/data/bundles"
     if ((kill % 2)); then
-        kill_within "$bin/ebrin" 1500 --content-root "$root" --data-dir "$work/data"
+        kill_within "$bin/ebrin" "$took" --content-root "$root" --data-dir "$work/data"
     else
-        kill_within "$bin/ebrin-journey" 3000 "$here/same-guest.journey" --content-root "$root" --data-dir "$work/data"
+        kill_within "$bin/ebrin-journey" "$took" "$here/same-guest.journey" --content-root "$root" --data-dir "$work/data"
     fi
     journey same-guest.journey "kill $kill"
 done
-echo "$kills kills, the guest intact; left behind: $(find "$work/data" -name '*.draft' | wc -l) drafts"
+echo "$kills kills within $took ms of a start, the guest intact; left behind: $(find "$work/data" -name '*.draft' | wc -l) drafts"
