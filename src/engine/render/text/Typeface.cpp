@@ -29,7 +29,8 @@ using FontPointer = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 FontPointer OpenFont(const std::vector<std::uint8_t>& bytes) {
     [[maybe_unused]] static const int started = TTF_Init();
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    FontPointer font(TTF_OpenFontRW(stream, SDL_TRUE, kMeasuringSize), TTF_CloseFont);
+    FontPointer font(TTF_OpenFontDPIRW(stream, SDL_TRUE, kMeasuringSize, kPointsPerInch, kPointsPerInch),
+                     TTF_CloseFont);
     if (!font) throw std::runtime_error(fmt::format("Cannot read the font: {}", TTF_GetError()));
     // Snaps heights to pixels and leaves widths alone, so text is crisp and as long as its layout says.
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
@@ -62,18 +63,33 @@ Coverage CropCoverage(const SDL_Surface& surface, Vec2i corner) {
 
 }  // namespace
 
+/// One face, set to whichever size was asked last: a second one would hold the file's tables and the shaper's twice.
 struct Typeface::Faces {
-    FontPointer m_Measuring;
-    FontPointer m_Drawing;
+    FontPointer m_Font;
+    /// 0 while measuring; otherwise the pixel size that letters are drawn at.
     int m_DrawingSize = 0;
+
+    TTF_Font* Measuring() { return SetTo(0); }
+    TTF_Font* Drawing(int pixelSize) { return SetTo(pixelSize); }
+
+private:
+    TTF_Font* SetTo(int drawingSize) {
+        if (std::exchange(m_DrawingSize, drawingSize) != drawingSize) {
+            if (drawingSize == 0) {
+                TTF_SetFontSizeDPI(m_Font.get(), kMeasuringSize, kPointsPerInch, kPointsPerInch);
+            } else {
+                TTF_SetFontSizeDPI(m_Font.get(), drawingSize, kPointsPerInch * kOversampling, kPointsPerInch);
+            }
+        }
+        return m_Font.get();
+    }
 };
 
-Typeface::Typeface(std::vector<std::uint8_t> bytes)
-    : m_Bytes(std::move(bytes)), m_Faces(new Faces{OpenFont(m_Bytes), OpenFont(m_Bytes)}) {
+Typeface::Typeface(std::vector<std::uint8_t> bytes) : m_Bytes(std::move(bytes)), m_Faces(new Faces{OpenFont(m_Bytes)}) {
     static std::uint32_t lastId = 0;
     m_Id = ++lastId;
-    m_Ascent = static_cast<float>(TTF_FontAscent(m_Faces->m_Measuring.get())) / kMeasuringSize;
-    m_LineHeight = static_cast<float>(TTF_FontLineSkip(m_Faces->m_Measuring.get())) / kMeasuringSize;
+    m_Ascent = static_cast<float>(TTF_FontAscent(m_Faces->Measuring())) / kMeasuringSize;
+    m_LineHeight = static_cast<float>(TTF_FontLineSkip(m_Faces->Measuring())) / kMeasuringSize;
 }
 
 Typeface::~Typeface() = default;
@@ -82,7 +98,7 @@ float Typeface::Advance(char32_t code) {
     const auto [entry, isNew] = m_Advances.try_emplace(code);
     if (isNew) {
         int advance = 0;
-        TTF_GlyphMetrics32(m_Faces->m_Measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+        TTF_GlyphMetrics32(m_Faces->Measuring(), code, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     }
     return entry->second;
@@ -95,7 +111,7 @@ float Typeface::Kerning(char32_t left, char32_t right) {
         // SDL_ttf reads a modern font's kerning only when it shapes a text. The frame takes up any overhang.
         const auto framedWidth = [this](const std::u32string& text) {
             int width = 0;
-            TTF_SizeUTF8(m_Faces->m_Measuring.get(), utf8::utf32to8(kFrame + text + kFrame).c_str(), &width, nullptr);
+            TTF_SizeUTF8(m_Faces->Measuring(), utf8::utf32to8(kFrame + text + kFrame).c_str(), &width, nullptr);
             return static_cast<float>(width) / kMeasuringSize;
         };
         const float kerning = framedWidth({left, right}) - framedWidth({}) - Advance(left) - Advance(right);
@@ -105,10 +121,7 @@ float Typeface::Kerning(char32_t left, char32_t right) {
 }
 
 Coverage Typeface::Rasterise(char32_t code, int pixelSize) {
-    TTF_Font* font = m_Faces->m_Drawing.get();
-    if (std::exchange(m_Faces->m_DrawingSize, pixelSize) != pixelSize) {
-        TTF_SetFontSizeDPI(font, pixelSize, kPointsPerInch * kOversampling, kPointsPerInch);
-    }
+    TTF_Font* font = m_Faces->Drawing(pixelSize);
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
