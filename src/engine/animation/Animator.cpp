@@ -3,8 +3,8 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/LayerPlayer.h"
 #include "engine/core/Guard.h"
-#include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
+#include "engine/scene/World.h"
 
 namespace ebrin {
 
@@ -12,12 +12,16 @@ class AnimationSystem : public System {
 public:
     void Step(Phase phase) override {
         if (phase != Phase::Animation) return;
-        FindAll(m_Animators);
+        // Oldest first, since an animator's events may act on others.
+        const std::span<const Ref<Animator>> running = m_Running.OldestFirst();
+        m_Animators.assign(running.begin(), running.end());
         for (const Ref<Animator>& animator : m_Animators) {
             Animator* const live = animator.Get();
             if (live && live->IsActiveAndEnabled()) Guarded(live, [live] { live->Advance(Time::Delta()); });
         }
     }
+
+    RunningList<Animator, &Animator::m_RunningAt> m_Running;
 
 private:
     /// Those of this step: what an animator makes or wakes meanwhile waits for the next.
@@ -77,14 +81,20 @@ float Animator::NormalizedTime(int layer) const {
     return layer >= 0 && layer < std::ssize(m_Layers) ? static_cast<float>(m_Layers[layer]->Time()) : 0;
 }
 
+// One that stops running is struck off already; this is for one that would die without stopping.
+Animator::~Animator() {
+    if (m_RunningAt != kNotRunning && World::Exists()) World::Get<AnimationSystem>().m_Running.Leave(*this);
+}
+
 void Animator::OnEnable() {
-    World::Get<AnimationSystem>();
+    World::Get<AnimationSystem>().m_Running.Join(*this);
     if (!m_StartsOver) return;
     Rewind();
     Begin();
 }
 
 void Animator::OnDisable() {
+    World::Get<AnimationSystem>().m_Running.Leave(*this);
     if (!Object().IsActiveInHierarchy()) m_StartsOver = true;
 }
 

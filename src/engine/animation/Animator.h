@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/RunningList.h"
 
 namespace ebrin {
 
@@ -43,6 +44,8 @@ public:
     /// How many times the current state has played through: it goes on growing past 1.
     float NormalizedTime(int layer = 0) const;
 
+    ~Animator() override;
+
     void OnEnable() override;
     void OnDisable() override;
 
@@ -62,6 +65,8 @@ private:
     /// Shared with the step that is running, since an event may start the animator over.
     std::vector<std::shared_ptr<LayerPlayer>> m_Layers;
     bool m_StartsOver = true;
+    /// In the animation system's list of those running.
+    std::size_t m_RunningAt = kNotRunning;
 };
 
 }  // namespace ebrin

@@ -1,3 +1,6 @@
+#include <map>
+#include <random>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
@@ -31,6 +34,18 @@ public:
     std::string m_Notes;
 };
 REGISTER_COMPONENT(ClipWitness);
+
+/// Notes in one list for all of them the order in which their animators' events come.
+class BeatWitness : public Component {
+public:
+    COMPONENT(BeatWitness, Component)
+    HANDLERS(Beat)
+
+    void Beat() { s_Beats.push_back(Object().GetComponent<Animator>()); }
+
+    static inline std::vector<Ref<Animator>> s_Beats;
+};
+REGISTER_COMPONENT(BeatWitness);
 
 class AnimatorTest : public WorldTest {
 protected:
@@ -179,6 +194,60 @@ TEST_F(AnimatorTest, EventsComeOnceARoundEvenWhenOneRestartsTheClip) {
         "events": ["0 ClipWitness.Note(a)", "1 ClipWitness.ShowAgain", "1 ClipWitness.Note(late)"]}]}]})json");
     RunFor(0.5);
     EXPECT_EQ(m_Witness->m_Notes, "a|a|a");
+}
+
+// A beat is half a round, so that each running animator beats once a frame.
+TEST_F(AnimatorTest, EachRunningAnimatorAdvancesOnceAFrameOldestFirstWhateverIsSwitchedBetweenFrames) {
+    Load(R"json({"layers": [{"states": [{"name": "Beat", "loop": true, "length": 0.04,
+        "events": ["0.25 BeatWitness.Beat", "0.75 BeatWitness.Beat"]}]}]})json");
+    std::mt19937 random(11);
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    std::vector<Ref<Animator>> animators;
+    const auto add = [&] {
+        const Ref<SceneObject> object = Spawn(R"(<object><BeatWitness/><Animator controller="controller"/></object>)");
+        if (!animators.empty() && pick(3) == 0) object->SetParent(animators[pick(animators.size())]->Object());
+        animators.push_back(object->GetComponent<Animator>());
+    };
+    // Beats since each last started over, which a running one does when its object leaves the hierarchy.
+    std::map<Ref<Animator>, int, ByInstanceId> beats;
+    for (int figure = 0; figure < 12; ++figure) add();
+
+    for (int step = 0; step < 400; ++step) {
+        for (std::size_t change = pick(4); change > 0; --change) {
+            std::erase_if(animators, [](const Ref<Animator>& animator) { return !animator; });
+            if (animators.empty()) add();
+            std::vector<Ref<Animator>> running;
+            std::ranges::copy_if(animators, std::back_inserter(running),
+                                 [](const Ref<Animator>& animator) { return animator->IsActiveAndEnabled(); });
+            const Ref<Animator> animator = animators[pick(animators.size())];
+            SceneObject& object = animator->Object();
+            switch (pick(5)) {
+                case 0: animator->SetEnabled(!animator->IsEnabled()); break;
+                case 1: object.SetActive(!object.IsActive()); break;
+                case 2: pick(2) == 0 ? object.DestroyNow() : object.Destroy(); break;
+                case 3: add(); break;
+                default: animator->SetEnabled(false), animator->SetEnabled(true); break;
+            }
+            for (const Ref<Animator>& was : running) {
+                if (was && !was->Object().IsActiveInHierarchy()) beats[was] = 0;
+            }
+        }
+        std::vector<Ref<Animator>> expected;
+        for (const Ref<Animator>& animator : animators) {
+            if (animator && animator->IsActiveAndEnabled()) expected.push_back(animator);
+        }
+        std::ranges::sort(expected, ByInstanceId{});
+        BeatWitness::s_Beats.clear();
+        RunFrames();
+        ASSERT_EQ(BeatWitness::s_Beats, expected) << "at step " << step;
+        for (const Ref<Animator>& animator : expected) {
+            const int played = ++beats[animator];
+            if (!animator) continue;
+            ASSERT_NEAR(animator->NormalizedTime(), 0.5f * float(played), 1e-3f) << "at step " << step;
+        }
+    }
 }
 
 TEST_F(AnimatorTest, AFaultyControllerIsRefused) {

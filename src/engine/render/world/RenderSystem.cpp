@@ -110,7 +110,7 @@ DrawList& RenderSystem::Compose() {
 void RenderSystem::DrawWorld(DrawList& list, const Camera& camera) {
     const Affine projection = camera.Projection();
     // A copy, since working out a renderer's bounds may lay out an interface, whose listeners may switch others.
-    const std::vector<Ref<Renderer>> running = m_Running;
+    const std::vector<Ref<Renderer>> running(m_Running.Members().begin(), m_Running.Members().end());
     RefreshGrouping();
     const auto groupOf = [this](Renderer& renderer) { return GroupOf(renderer); };
     for (const Sorted& entry : SortRenderers(running, Sight(camera), groupOf)) {
@@ -135,18 +135,11 @@ void RenderSystem::Watch(Renderer& renderer) {
 }
 
 void RenderSystem::Enlist(Renderer& renderer) {
-    renderer.m_RunningAt = m_Running.size();
-    m_Running.emplace_back(renderer);
+    m_Running.Join(renderer);
 }
 
 void RenderSystem::Discharge(Renderer& renderer) {
-    const std::size_t at = std::exchange(renderer.m_RunningAt, Renderer::kNotRunning);
-    if (at >= m_Running.size()) return;
-    if (at + 1 < m_Running.size()) {
-        m_Running[at] = m_Running.back();
-        if (Renderer* moved = m_Running[at].Get()) moved->m_RunningAt = at;
-    }
-    m_Running.pop_back();
+    m_Running.Leave(renderer);
 }
 
 // The last of several on one object counts, as they are visited oldest first.

@@ -7,12 +7,12 @@
 
 #include "engine/core/Signal.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/world/Renderer.h"
 #include "engine/scene/World.h"
 
 namespace ebrin {
 
 class Camera;
-class Renderer;
 class SortingGroup;
 
 /// Puts a frame's picture together, and tells renderers whether they are seen.
@@ -65,8 +65,7 @@ private:
     std::vector<DebugLine> m_DebugLines;
     /// Few renderers are watched, so the others are not visited at all.
     std::vector<Ref<Renderer>> m_Watched;
-    /// In no order: each knows its place.
-    std::vector<Ref<Renderer>> m_Running;
+    RunningList<Renderer, &Renderer::m_RunningAt> m_Running;
     /// By object, made again only once a group starts or stops.
     Groups m_Groups;
     bool m_GroupsStale = true;

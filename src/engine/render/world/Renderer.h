@@ -5,6 +5,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/RunningList.h"
 
 namespace ebrin {
 
@@ -45,8 +46,6 @@ protected:
 
 private:
     friend class RenderSystem;
-
-    static constexpr std::size_t kNotRunning = SIZE_MAX;
 
     void SetVisible(bool visible);
 
