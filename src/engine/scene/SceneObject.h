@@ -43,7 +43,10 @@ public:
     const std::string& Tag() const { return m_Tag; }
     void SetTag(std::string tag) { m_Tag = std::move(tag); }
     Layer GetLayer() const { return m_Layer; }
-    void SetLayer(Layer layer) { m_Layer = layer; }
+    void SetLayer(Layer layer) {
+        if (layer != m_Layer) ++s_LayerRevision;
+        m_Layer = layer;
+    }
 
     /// "Interface/Bag/Slots".
     std::string Path() const;
@@ -185,6 +188,8 @@ public:
     /// Changes whenever any object gains or loses a component or a parent, for what is worked out from the hierarchy
     /// and kept.
     static std::uint64_t ArrangementRevision() { return s_ArrangementRevision; }
+    /// Changes whenever any object changes layer.
+    static std::uint64_t LayerRevision() { return s_LayerRevision; }
 
     /// The body of Instantiate. `original` is an object or a component.
     static Referent* Copy(const Referent& original, const Ref<SceneObject>& parent, const Pose* pose);
@@ -226,6 +231,7 @@ private:
     void RefreshPlacement() const;
 
     static inline std::uint64_t s_ArrangementRevision = 0;
+    static inline std::uint64_t s_LayerRevision = 0;
 
     std::string m_Name;
     std::string m_Tag;

@@ -183,5 +183,14 @@ TEST_F(DrawOrder, FollowsAFigureThatWalksPastOthersAndStandsStillBetween) {
     }
 }
 
+// Nothing starts or stops running meanwhile, which would have the renderers on the camera's layers gathered again.
+TEST_F(DrawOrder, FollowsRenderersOntoTheCamerasLayersAndOffThem) {
+    for (int step = 0; step < 40; ++step) {
+        SceneObject& object = SomeProbe()->Object();
+        object.SetLayer(Layer::Named(object.GetLayer() == Layer() ? "Hidden" : "Default"));
+        ASSERT_EQ(Drawn(), EveryRendererInOrder(*m_Camera->GetComponent<Camera>())) << "at step " << step;
+    }
+}
+
 }  // namespace
 }  // namespace ebrin

@@ -110,7 +110,7 @@ DrawList& RenderSystem::Compose() {
 void RenderSystem::DrawWorld(DrawList& list, const Camera& camera) {
     const Affine projection = camera.Projection();
     // A copy, since working out a renderer's bounds may lay out an interface, whose listeners may switch others.
-    const std::vector<Ref<Renderer>> running(m_Running.Members().begin(), m_Running.Members().end());
+    const std::vector<Ref<Renderer>> running = RunningOn(camera.Layers());
     RefreshGrouping();
     const auto groupOf = [this](Renderer& renderer) { return GroupOf(renderer); };
     for (const Sorted& entry : SortRenderers(running, Sight(camera), groupOf)) {
@@ -136,10 +136,28 @@ void RenderSystem::Watch(Renderer& renderer) {
 
 void RenderSystem::Enlist(Renderer& renderer) {
     m_Running.Join(renderer);
+    ++m_Enlistment;
 }
 
 void RenderSystem::Discharge(Renderer& renderer) {
     m_Running.Leave(renderer);
+    ++m_Enlistment;
+}
+
+const std::vector<Ref<Renderer>>& RenderSystem::RunningOn(LayerMask layers) {
+    auto found = std::ranges::find(m_OnLayers, layers, &OnLayers::m_Layers);
+    if (found == m_OnLayers.end()) found = m_OnLayers.insert(found, {layers});
+    OnLayers& on = *found;
+    const std::uint64_t layering = SceneObject::LayerRevision();
+    if (on.m_Enlistment == m_Enlistment && on.m_Layering == layering) return on.m_Renderers;
+    on.m_Enlistment = m_Enlistment;
+    on.m_Layering = layering;
+    on.m_Renderers.clear();
+    for (const Ref<Renderer>& handle : m_Running.Members()) {
+        const Renderer* renderer = handle.Get();
+        if (renderer && layers.Contains(renderer->Object().GetLayer())) on.m_Renderers.push_back(handle);
+    }
+    return on.m_Renderers;
 }
 
 // The last of several on one object counts, as they are visited oldest first.

@@ -55,6 +55,15 @@ private:
         Color m_Color;
     };
 
+    /// The running renderers on a camera's layers, and when they were gathered.
+    struct OnLayers {
+        LayerMask m_Layers;
+        std::uint64_t m_Enlistment = 0;
+        std::uint64_t m_Layering = 0;
+        std::vector<Ref<Renderer>> m_Renderers;
+    };
+
+    const std::vector<Ref<Renderer>>& RunningOn(LayerMask layers);
     void ReportVisibility();
     void RefreshGrouping();
     const SortingGroup* GroupOf(Renderer& renderer) const;
@@ -66,6 +75,11 @@ private:
     /// Few renderers are watched, so the others are not visited at all.
     std::vector<Ref<Renderer>> m_Watched;
     RunningList<Renderer, &Renderer::m_RunningAt> m_Running;
+    /// Changes whenever a renderer starts or stops running.
+    std::uint64_t m_Enlistment = 1;
+    /// A camera that takes few layers, as the minimap's, would otherwise visit every renderer on the others each
+    /// frame. Kept until a renderer starts or stops running or an object changes layer.
+    std::vector<OnLayers> m_OnLayers;
     /// By object, made again only once a group starts or stops.
     Groups m_Groups;
     bool m_GroupsStale = true;
