@@ -7,6 +7,7 @@
 #include "engine/net/NetworkBehaviour.h"
 #include "engine/net/sync/RemoteMethod.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Folders.h"
 #include "engine/scene/Template.h"
 #include "foundation/records/Gossip.h"
 #include "foundation/scenes/LoadingScreen.h"
@@ -15,6 +16,7 @@
 #include "hud/registry/UIUtils.h"
 #include "net/components/Spawnable.h"
 #include "tests/support/HudTest.h"
+#include "tests/support/TempFolder.h"
 #include "world/creatures/Monster.h"
 
 namespace ebrin {
@@ -147,6 +149,9 @@ private:
     Twins<Monster> m_Speaker;
 };
 
+/// The village saves preferences and downloads: here, not in the player's own folder. Declared first, it outlives
+/// the village.
+std::unique_ptr<TempFolder> g_DataFolder;
 std::unique_ptr<LiveVillage> g_Village;
 
 }  // namespace
@@ -163,6 +168,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             std::abort();
         }
     });
+    g_DataFolder = std::make_unique<TempFolder>();
+    Folders::SetData(g_DataFolder->Path());
     g_Village = std::make_unique<LiveVillage>();
     return 0;
 }
