@@ -27,10 +27,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 std::vector<std::string_view> Words(std::string_view text) {
     std::vector<std::string_view> words;
-    for (text = Trim(text); !text.empty(); text = Trim(text.substr(words.back().size()))) {
-        words.push_back(text.substr(0, text.find_first_of(kBlanks)));
-    }
+    for (std::string_view word; !(word = NextWord(text)).empty();) words.push_back(word);
     return words;
+}
+
+std::string_view NextWord(std::string_view& text) {
+    text = Trim(text);
+    const std::string_view word = text.substr(0, text.find_first_of(kBlanks));
+    text.remove_prefix(word.size());
+    return word;
 }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {

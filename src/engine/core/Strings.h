@@ -16,6 +16,9 @@ std::vector<std::string_view> Split(std::string_view text, char separator);
 /// The runs of text between blanks.
 std::vector<std::string_view> Words(std::string_view text);
 
+/// Takes the first of those off `text`; empty when none is left.
+std::string_view NextWord(std::string_view& text);
+
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 
 /// Folds ASCII letters only.

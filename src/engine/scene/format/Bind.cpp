@@ -8,15 +8,24 @@
 namespace ebrin::detail {
 namespace {
 
-std::vector<float> ReadFloats(const DataNode& node, std::size_t fewest, std::size_t most) {
-    std::vector<float> numbers;
-    for (const DataNode& element : ElementsOf(node)) {
+/// A vector's or a colour's numbers, read for each such field of a scene, so kept off the heap.
+struct Floats {
+    std::array<float, 4> m_Numbers{};
+    std::size_t m_Count = 0;
+
+    float operator[](std::size_t at) const { return m_Numbers[at]; }
+};
+
+Floats ReadFloats(const DataNode& node, std::size_t fewest, std::size_t most) {
+    Floats floats;
+    ForEachElement(node, [&](const DataNode& element) {
         const std::optional<float> number = ParseNumber<float>(element.m_Text);
         if (!number || !std::isfinite(*number)) RefuseValue(element, "a number");
-        numbers.push_back(*number);
-    }
-    if (numbers.size() < fewest || numbers.size() > most) RefuseValue(node, fmt::format("{} numbers", most));
-    return numbers;
+        if (floats.m_Count < floats.m_Numbers.size()) floats.m_Numbers[floats.m_Count] = *number;
+        ++floats.m_Count;
+    });
+    if (floats.m_Count < fewest || floats.m_Count > most) RefuseValue(node, fmt::format("{} numbers", most));
+    return floats;
 }
 
 bool IsShortNameOf(std::string_view written, std::string_view field) {
@@ -25,7 +34,7 @@ bool IsShortNameOf(std::string_view written, std::string_view field) {
            field.substr(3) == written.substr(1);
 }
 
-const FieldSlot* FindSlot(const std::vector<FieldSlot>& slots, std::string_view written) {
+const FieldSlot* FindSlot(std::span<const FieldSlot> slots, std::string_view written) {
     auto found = std::ranges::find(slots, written, &FieldSlot::m_Name);
     if (found == slots.end()) {
         found = std::ranges::find_if(slots, [&](const FieldSlot& slot) { return IsShortNameOf(written, slot.m_Name); });
@@ -52,9 +61,17 @@ std::int64_t ReadEnum(const DataNode& node, const std::vector<Enumerator>& enume
     return bits;
 }
 
+std::size_t CountElements(const DataNode& node) {
+    std::size_t count = node.m_Children.size();
+    std::string_view text = node.m_Text;
+    while (!NextWord(text).empty()) ++count;
+    return count;
+}
+
 std::vector<DataNode> ElementsOf(const DataNode& node) {
-    std::vector<DataNode> elements = node.m_Children;
-    for (const std::string_view word : Words(node.m_Text)) elements.push_back({.m_Text = std::string(word)});
+    std::vector<DataNode> elements;
+    elements.reserve(CountElements(node));
+    ForEachElement(node, [&](const DataNode& element) { elements.push_back(element); });
     return elements;
 }
 
@@ -72,22 +89,22 @@ void ReadValue(NullableString& value, const DataNode& node) {
 }
 
 void ReadValue(Vec2& value, const DataNode& node) {
-    const std::vector<float> numbers = ReadFloats(node, 2, 2);
+    const Floats numbers = ReadFloats(node, 2, 2);
     value = {numbers[0], numbers[1]};
 }
 
 void ReadValue(Vec2i& value, const DataNode& node) {
-    const std::vector<float> numbers = ReadFloats(node, 2, 2);
+    const Floats numbers = ReadFloats(node, 2, 2);
     value = {TruncateToInt(numbers[0]), TruncateToInt(numbers[1])};
 }
 
 void ReadValue(Vec3& value, const DataNode& node) {
-    const std::vector<float> numbers = ReadFloats(node, 2, 3);
-    value = {numbers[0], numbers[1], numbers.size() == 3 ? numbers[2] : value.z};
+    const Floats numbers = ReadFloats(node, 2, 3);
+    value = {numbers[0], numbers[1], numbers.m_Count == 3 ? numbers[2] : value.z};
 }
 
 void ReadValue(Rect& value, const DataNode& node) {
-    const std::vector<float> numbers = ReadFloats(node, 4, 4);
+    const Floats numbers = ReadFloats(node, 4, 4);
     value = {{numbers[0], numbers[1]}, {numbers[2], numbers[3]}};
 }
 
@@ -99,7 +116,7 @@ void ReadValue(Color& value, const DataNode& node) {
         if (!color || !alpha || parts.size() > 2) RefuseValue(node, "a colour");
         value = color->WithAlpha(color->a * *alpha);
     } else {
-        const std::vector<float> numbers = ReadFloats(node, 4, 4);
+        const Floats numbers = ReadFloats(node, 4, 4);
         value = {numbers[0], numbers[1], numbers[2], numbers[3]};
     }
 }
@@ -122,7 +139,7 @@ void ReadValue(LayerMask& value, const DataNode& node) {
     }
 }
 
-void BindSlots(std::string_view typeName, const std::vector<FieldSlot>& slots, const DataNode& node,
+void BindSlots(std::string_view typeName, std::span<const FieldSlot> slots, const DataNode& node,
                BindContext& context) {
     if (!Trim(node.m_Text).empty()) RefuseValue(node, fmt::format("the fields of a {}", typeName));
 

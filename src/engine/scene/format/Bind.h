@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,18 @@ concept Constant = std::is_arithmetic_v<T> || Enum<T> || std::same_as<T, std::st
 
 [[noreturn]] void RefuseValue(const DataNode& node, std::string_view expected);
 std::int64_t ReadEnum(const DataNode& node, const std::vector<Enumerator>& enumerators);
+
+/// A list's elements are its children and then the words of its text.
+std::size_t CountElements(const DataNode& node);
 std::vector<DataNode> ElementsOf(const DataNode& node);
+
+/// Visits them without copying the children.
+template <class Visit>
+void ForEachElement(const DataNode& node, Visit&& visit) {
+    for (const DataNode& child : node.m_Children) visit(child);
+    std::string_view text = node.m_Text;
+    for (std::string_view word; !(word = NextWord(text)).empty();) visit(DataNode{.m_Text = std::string(word)});
+}
 
 void ReadValue(bool& value, const DataNode& node);
 void ReadValue(std::string& value, const DataNode& node);
@@ -81,8 +93,14 @@ struct FieldSlot {
     void (*m_Bind)(void* value, const DataNode&, BindContext&);
 };
 
-void BindSlots(std::string_view typeName, const std::vector<FieldSlot>& slots, const DataNode& node,
-               BindContext& context);
+void BindSlots(std::string_view typeName, std::span<const FieldSlot> slots, const DataNode& node, BindContext& context);
+
+template <Record T>
+constexpr std::size_t FieldCount() {
+    std::size_t count = 0;
+    ForEachField<T>([&](std::string_view, auto) { ++count; });
+    return count;
+}
 
 template <class T>
 void BindErased(void* value, const DataNode& node, BindContext& context) {
@@ -132,9 +150,11 @@ void VisitReferences(T& value, const FieldReferences& visit) {
 /// Sets the fields that `node` names. Throws ContentError for an unknown field or a value that does not fit.
 template <Record T>
 void BindFields(T& record, const DataNode& node, BindContext& context) {
-    std::vector<detail::FieldSlot> slots;
+    // Made for each record bound, so kept off the heap.
+    std::array<detail::FieldSlot, detail::FieldCount<T>()> slots{};
+    std::size_t next = 0;
     ForEachField<T>([&](std::string_view name, auto member) {
-        slots.push_back({name, &(record.*member), &detail::BindErased<std::remove_cvref_t<decltype(record.*member)>>});
+        slots[next++] = {name, &(record.*member), &detail::BindErased<std::remove_cvref_t<decltype(record.*member)>>};
     });
     detail::BindSlots(T::kTypeName, slots, node, context);
 }
@@ -162,15 +182,16 @@ void Bind(T& value, const DataNode& node, BindContext& context) {
         Bind(value.emplace(), node, context);
     } else if constexpr (GrowingList<T>) {
         value = std::vector<typename T::value_type>();
-        for (const DataNode& child : ElementsOf(node)) {
+        value.reserve(CountElements(node));
+        ForEachElement(node, [&](const DataNode& child) {
             typename T::value_type element{};
             Bind(element, child, context);
             value.push_back(std::move(element));
-        }
+        });
     } else if constexpr (FixedList<T>) {
-        const std::vector<DataNode> children = ElementsOf(node);
-        if (children.size() != value.size()) RefuseValue(node, "a list of the right length");
-        for (std::size_t i = 0; i < value.size(); ++i) Bind(value[i], children[i], context);
+        if (CountElements(node) != value.size()) RefuseValue(node, "a list of the right length");
+        std::size_t next = 0;
+        ForEachElement(node, [&](const DataNode& child) { Bind(value[next++], child, context); });
     } else {
         static_assert(Record<T>, "content cannot write this type: give it FIELDS or a Bind function");
         BindFields(value, node, context);
