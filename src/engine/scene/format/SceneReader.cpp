@@ -13,6 +13,8 @@ DataNode FieldsOf(pugi::xml_node element, int depth) {
     if (depth > markup::kDeepest) throw ContentError("the fields are nested too deeply");
 
     DataNode node{element.name(), element.child_value()};
+    node.m_Children.reserve(std::distance(element.attributes_begin(), element.attributes_end()) +
+                            std::distance(element.begin(), element.end()));
     for (const pugi::xml_attribute attribute : element.attributes()) {
         // A field's own name may begin with an underscore too.
         const std::string_view name = attribute.name();
@@ -65,42 +67,51 @@ void AtSource(std::string_view source, Step&& step) {
 
 class SceneReader::Context : public BindContext {
 public:
-    Context(const SceneReader& reader, const PendingFields& pending, AssetSource& assets)
-        : BindContext(assets), m_Reader(reader), m_Pending(pending) {}
+    Context(const SceneReader& reader, const Component& component, std::string_view scope, AssetSource& assets)
+        : BindContext(assets), m_Reader(reader), m_Component(component), m_Scope(scope) {}
 
 private:
-    SceneObject* CurrentObject() const override { return &m_Pending.m_Component->Object(); }
+    SceneObject* CurrentObject() const override { return &m_Component.Object(); }
     SceneObject* FileHolder() const override { return m_Reader.m_Holder; }
 
     /// Looks in the scope where the reference is written, and then in each one around it.
     SceneObject* ObjectWithId(std::string_view id) const override {
-        for (std::string scope = m_Pending.m_Scope;; scope.resize(scope.rfind('.', scope.size() - 2) + 1)) {
-            const auto found = m_Reader.m_Ids.find(scope + std::string(id));
+        std::string key;
+        for (std::string_view scope = m_Scope;; scope = scope.substr(0, scope.rfind('.', scope.size() - 2) + 1)) {
+            key.assign(scope).append(id);
+            const auto found = m_Reader.m_Ids.find(key);
             if (found != m_Reader.m_Ids.end()) return found->second;
             if (scope.size() < 2) return nullptr;
         }
     }
 
     const SceneReader& m_Reader;
-    const PendingFields& m_Pending;
+    const Component& m_Component;
+    std::string_view m_Scope;
 };
 
-SceneReader::SceneReader(std::string_view xml) : m_OwnedHolder(new SceneObject("")), m_Holder(m_OwnedHolder.get()) {
-    pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size()); !result) {
+SceneReader::SceneReader(std::string_view xml)
+    : m_Document(std::make_unique<pugi::xml_document>()),
+      m_OwnedHolder(new SceneObject("")),
+      m_Holder(m_OwnedHolder.get()) {
+    if (const pugi::xml_parse_result result = m_Document->load_buffer(xml.data(), xml.size()); !result) {
         throw ContentError(fmt::format("malformed XML: {}", result.description()));
     }
-    for (const pugi::xml_node element : document.document_element().children(markup::kObject)) {
+    for (const pugi::xml_node element : m_Document->document_element().children(markup::kObject)) {
         ReadObject(element, *m_Holder, 0);
     }
 }
 
+SceneReader::~SceneReader() = default;
+
 void SceneReader::BindFieldsOf(const ComponentType& type, AssetSource& assets) {
     for (const PendingFields& pending : m_Pending) {
-        if (!pending.m_Component->Type().IsA(type)) continue;
-        Context context(*this, pending, assets);
         Component& component = *pending.m_Component;
-        AtSource(pending.m_Source, [&] { component.Type().m_Bind(component, pending.m_Fields, context); });
+        if (!component.Type().IsA(type)) continue;
+        const pugi::xml_node element(pending.m_Element);
+        Context context(*this, component, element.attribute(markup::kScope).value(), assets);
+        AtSource(element.attribute(markup::kSource).value(),
+                 [&] { component.Type().m_Bind(component, FieldsOf(element, 0), context); });
     }
 }
 
@@ -110,7 +121,8 @@ void SceneReader::BindFields(AssetSource& assets) {
         const ComponentType& type = pending.m_Component->Type();
         type.m_VisitReferences(*pending.m_Component, [&](std::string_view field, AnyRef& reference, bool required) {
             if (!required || reference) return;
-            throw ContentError(fmt::format("{}: {}.{} is not set", pending.m_Source, type.m_Name, field));
+            const std::string_view source = pugi::xml_node(pending.m_Element).attribute(markup::kSource).value();
+            throw ContentError(fmt::format("{}: {}.{} is not set", source, type.m_Name, field));
         });
     }
 }
@@ -122,11 +134,19 @@ void SceneReader::ReadObject(pugi::xml_node element, SceneObject& parent, int de
     AtSource(element.attribute(markup::kSource).value(), [&] {
         if (depth > markup::kDeepest) throw ContentError("the objects are nested too deeply");
         for (const pugi::xml_attribute attribute : element.attributes()) ApplyAttribute(object, attribute);
-        for (const std::string_view id : Words(element.attribute(markup::kIds).value())) {
+        std::string_view ids = element.attribute(markup::kIds).value();
+        for (std::string_view id; !(id = NextWord(ids)).empty();) {
             if (!m_Ids.emplace(id, &object).second) throw ContentError(fmt::format("the id {} is taken", id));
         }
     });
 
+    std::size_t objects = 0;
+    std::size_t components = 0;
+    for (const pugi::xml_node child : element.children()) {
+        ++(child.name() == std::string_view(markup::kObject) ? objects : components);
+    }
+    object.m_Children.reserve(objects);
+    object.m_Components.reserve(components);
     for (const pugi::xml_node child : element.children()) {
         if (child.name() == std::string_view(markup::kObject)) {
             ReadObject(child, object, depth + 1);
@@ -147,8 +167,7 @@ void SceneReader::ReadComponent(pugi::xml_node element, SceneObject& object) {
         }
     }
     if (!component) component = object.Attach(type->m_Create());
-    m_Pending.push_back({component, FieldsOf(element, 0), element.attribute(markup::kScope).value(),
-                         element.attribute(markup::kSource).value()});
+    m_Pending.push_back({component, element.internal_object()});
 }
 
 }  // namespace ebrin

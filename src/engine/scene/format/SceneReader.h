@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -11,8 +10,10 @@
 #include "engine/scene/format/DataNode.h"
 
 namespace pugi {
+class xml_document;
 class xml_node;
-}
+struct xml_node_struct;
+}  // namespace pugi
 
 namespace ebrin {
 
@@ -24,6 +25,7 @@ class SceneReader {
 public:
     /// Makes the objects and their components, with default fields.
     explicit SceneReader(std::string_view xml);
+    ~SceneReader();
 
     /// Sets the fields, and insists on every required reference.
     void BindFields(AssetSource& assets);
@@ -37,19 +39,20 @@ public:
 private:
     class Context;
 
+    /// A component's fields are copied out of its element only as they are bound, and let go after.
     struct PendingFields {
         Component* m_Component;
-        DataNode m_Fields;
-        std::string m_Scope;
-        std::string m_Source;
+        pugi::xml_node_struct* m_Element;
     };
 
     void ReadObject(pugi::xml_node element, SceneObject& parent, int depth);
     void ReadComponent(pugi::xml_node element, SceneObject& object);
 
+    std::unique_ptr<pugi::xml_document> m_Document;
     std::unique_ptr<SceneObject> m_OwnedHolder;
     SceneObject* m_Holder;
-    std::unordered_map<std::string, SceneObject*> m_Ids;
+    /// The ids are views into the document.
+    std::unordered_map<std::string_view, SceneObject*> m_Ids;
     std::vector<PendingFields> m_Pending;
 };
 
