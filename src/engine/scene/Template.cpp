@@ -6,7 +6,7 @@
 namespace ebrin {
 
 void Template::Load(std::string_view xml, AssetSource& assets) {
-    SceneReader reader(xml);
+    SceneReader reader{std::string(xml)};
     m_Holder = reader.TakeHolder();
     if (m_Holder->ChildCount() != 1) throw ContentError("a template is exactly one object");
     reader.BindFields(assets);

@@ -52,13 +52,16 @@ std::int64_t ReadEnum(const DataNode& node, const std::vector<Enumerator>& enume
     if (const auto number = ParseNumber<std::int64_t>(node.m_Text)) return *number;
 
     std::int64_t bits = 0;
-    for (const std::string_view name : Split(node.m_Text, '|')) {
+    for (std::string_view rest = node.m_Text;;) {
+        const std::size_t bar = rest.find('|');
+        const std::string_view name = Trim(rest.substr(0, bar));
         const auto found = std::ranges::find_if(
-            enumerators, [&](const Enumerator& known) { return EqualsIgnoringCase(known.m_Name, Trim(name)); });
+            enumerators, [&](const Enumerator& known) { return EqualsIgnoringCase(known.m_Name, name); });
         if (found == enumerators.end()) RefuseValue(node, "one of the enumeration's names");
         bits |= found->m_Value;
+        if (bar == std::string_view::npos) return bits;
+        rest.remove_prefix(bar + 1);
     }
-    return bits;
 }
 
 std::size_t CountElements(const DataNode& node) {
@@ -110,10 +113,12 @@ void ReadValue(Rect& value, const DataNode& node) {
 
 void ReadValue(Color& value, const DataNode& node) {
     if (node.m_Text.starts_with('#')) {
-        const auto parts = Split(node.m_Text, '/');
-        const std::optional<Color> color = Color::Parse(parts.front());
-        const std::optional<float> alpha = parts.size() == 1 ? 1.0f : ParseNumber<float>(parts.back());
-        if (!color || !alpha || parts.size() > 2) RefuseValue(node, "a colour");
+        const std::string_view text = node.m_Text;
+        const std::size_t slash = text.find('/');
+        const std::optional<Color> color = Color::Parse(text.substr(0, slash));
+        const std::optional<float> alpha =
+            slash == std::string_view::npos ? 1.0f : ParseNumber<float>(text.substr(slash + 1));
+        if (!color || !alpha || text.find('/', slash + 1) != std::string_view::npos) RefuseValue(node, "a colour");
         value = color->WithAlpha(color->a * *alpha);
     } else {
         const Floats numbers = ReadFloats(node, 4, 4);

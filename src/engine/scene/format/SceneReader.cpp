@@ -90,11 +90,12 @@ private:
     std::string_view m_Scope;
 };
 
-SceneReader::SceneReader(std::string_view xml)
-    : m_Document(std::make_unique<pugi::xml_document>()),
+SceneReader::SceneReader(std::string xml)
+    : m_Xml(std::move(xml)),
+      m_Document(std::make_unique<pugi::xml_document>()),
       m_OwnedHolder(new SceneObject("")),
       m_Holder(m_OwnedHolder.get()) {
-    if (const pugi::xml_parse_result result = m_Document->load_buffer(xml.data(), xml.size()); !result) {
+    if (const pugi::xml_parse_result result = m_Document->load_buffer_inplace(m_Xml.data(), m_Xml.size()); !result) {
         throw ContentError(fmt::format("malformed XML: {}", result.description()));
     }
     for (const pugi::xml_node element : m_Document->document_element().children(markup::kObject)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -23,8 +24,8 @@ struct ComponentType;
 /// no calls, so this needs no world. Faults are thrown as ContentError, with the source's file and line.
 class SceneReader {
 public:
-    /// Makes the objects and their components, with default fields.
-    explicit SceneReader(std::string_view xml);
+    /// Makes the objects and their components, with default fields. The text is parsed where it lies.
+    explicit SceneReader(std::string xml);
     ~SceneReader();
 
     /// Sets the fields, and insists on every required reference.
@@ -48,6 +49,7 @@ private:
     void ReadObject(pugi::xml_node element, SceneObject& parent, int depth);
     void ReadComponent(pugi::xml_node element, SceneObject& object);
 
+    std::string m_Xml;
     std::unique_ptr<pugi::xml_document> m_Document;
     std::unique_ptr<SceneObject> m_OwnedHolder;
     SceneObject* m_Holder;
