@@ -1,9 +1,30 @@
+#include <array>
+#include <vector>
+
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/scene/Register.h"
 #include "engine/scene/format/DataNode.h"
 #include "tests/engine/scene/Probe.h"
 
 namespace ebrin {
+
+/// One field of each form of value that a scene writes as text.
+class Values : public Component {
+public:
+    COMPONENT(Values, Component, m_Size, m_Place, m_Area, m_Tint, m_Counts, m_Pair, m_Mood)
+
+    Vec2 m_Size;
+    Vec3 m_Place{0, 0, 7};
+    Rect m_Area;
+    Color m_Tint;
+    std::vector<int> m_Counts;
+    std::array<int, 2> m_Pair{};
+    Probe::Mood m_Mood = Probe::Mood::Calm;
+};
+REGISTER_COMPONENT(Values);
+
 namespace {
 
 TEST_F(SceneTest, ACopyKeepsFieldsAndRedirectsReferencesIntoItself) {
@@ -91,6 +112,42 @@ TEST_F(SceneTest, FaultsNameTheirFileAndLine) {
     for (const auto& [body, fault] : cases) {
         const auto spawn = [&, &body = body] { Spawn(std::string("<object>\n") + body + "</object>"); };
         EXPECT_THAT(spawn, testing::ThrowsMessage<ContentError>(testing::HasSubstr(std::string(".xml:2: ") + fault)));
+    }
+}
+
+TEST_F(SceneTest, ValuesAreReadFromTheirWordsAndChildren) {
+    const auto values = Spawn(R"(<object><Values size=" 1.5  -2 " place="3 4" area="0 1 2 3" tint="#ff000080/0.5"
+        mood="loud | angry" pair="5 6"><m_Counts>1 2<i>3</i></m_Counts></Values></object>)")
+                            ->GetComponent<Values>();
+    EXPECT_EQ(values->m_Size, Vec2(1.5f, -2));
+    EXPECT_EQ(values->m_Place, Vec3(3, 4, 7));
+    EXPECT_EQ(values->m_Area.m_Max, Vec2(2, 3));
+    EXPECT_NEAR(values->m_Tint.a, 128 / 255.0f * 0.5f, 1e-6);
+    EXPECT_EQ(static_cast<int>(values->m_Mood), 12);
+    EXPECT_THAT(values->m_Counts, testing::ElementsAre(3, 1, 2));
+    EXPECT_THAT(values->m_Pair, testing::ElementsAre(5, 6));
+}
+
+TEST_F(SceneTest, ValuesOfTheWrongShapeAreRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"size='1'", "2 numbers"},
+        {"size='1 2 3'", "2 numbers"},
+        {"place='1 2 3 4'", "3 numbers"},
+        {"area='1 2 3 4 5'", "4 numbers"},
+        {"size='1 x'", "a number"},
+        {"tint='#ff0000/0.5/2'", "a colour"},
+        {"tint='#ff0000/'", "a colour"},
+        {"tint='#ff00'", "a colour"},
+        {"mood='Loud|'", "enumeration's names"},
+        {"mood='Loud|Glad'", "enumeration's names"},
+        {"pair='1 2 3'", "m_Pair"},
+        {"pair='1'", "m_Pair"},
+    };
+    for (const auto& [attribute, fault] : cases) {
+        const auto spawn = [&, &attribute = attribute] {
+            Spawn(fmt::format("<object>\n<Values {}/></object>", attribute));
+        };
+        EXPECT_THAT(spawn, testing::ThrowsMessage<ContentError>(testing::HasSubstr(fault))) << attribute;
     }
 }
 
