@@ -1,4 +1,8 @@
+#include <map>
 #include <random>
+#include <set>
+
+#include <fmt/ranges.h>
 
 #include "engine/core/Enum.h"
 #include "engine/input/Input.h"
@@ -6,14 +10,18 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Find.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "journey/Pointer.h"
+#include "journey/Sight.h"
 
 // `monkey COUNT SEED`: so many random clicks, drags, wheel turns, keys and texts anywhere on the screen, while the
 // sandbox now and then drops a link, switches maps, kicks, or opens a window that only a server opens. Left outside
 // the world for long, it starts again from the login window and logs in, so that its actions reach the world's
 // windows as well as the login's. The same seed gives the same actions; every frame still fails on a logged error.
+// The report counts what it did and the windows it saw open, so that a long run shows what it reached.
 
 namespace ebrin::journey {
 namespace {
@@ -26,6 +34,8 @@ constexpr int kFrameRate = 240;
 constexpr int kReportEvery = 1000;
 /// Random input seldom finds its way back in: a kick or a dropped link would leave the rest of a run at the login.
 constexpr int kLongestOutside = 200;
+/// Windows are looked for after so many actions: a lower bound of those reached, at little cost.
+constexpr int kLookEvery = 10;
 
 /// Links and maps that change under the player, and the windows that only a server opens.
 const std::vector<std::string>& SandboxActions() {
@@ -52,6 +62,24 @@ public:
         if (roll == 8) return Hold();
         return Key();
     }
+
+    /// Notes the windows open now, by their frames' backdrops.
+    void LookAround() {
+        for (const Ref<Image>& image : FindAll<Image>()) {
+            if (image->Object().Name() == "backdrop" && !Sight::IsHidden(*image))
+                m_Windows.insert(image->Object().Parent()->Path());
+        }
+    }
+
+    void Count(const std::string& done) { ++m_Done[done]; }
+
+    std::string Describe() const {
+        std::string done;
+        for (const auto& [kind, count] : m_Done) done += fmt::format("{} {}, ", count, kind);
+        return fmt::format("{}{} windows seen", done, m_Windows.size());
+    }
+
+    const std::set<std::string>& Windows() const { return m_Windows; }
 
 private:
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
@@ -88,6 +116,7 @@ private:
         const Vec2 point = Target();
         Pointer::Press(m_Journey, point, button);
         Pointer::Release(m_Journey, button);
+        Count(button == MouseButton::Right ? "right clicks" : "clicks");
         return fmt::format("click {} {}", point.x, point.y);
     }
 
@@ -102,6 +131,7 @@ private:
             m_Journey.RunFrames();
         }
         Pointer::Release(m_Journey);
+        Count("drags");
         return fmt::format("drag {} {} to {} {}", from.x, from.y, to.x, to.y);
     }
 
@@ -110,6 +140,7 @@ private:
         const auto notches = static_cast<float>(Below(7) - 3);
         Input::Post(InputEvent::Wheel({0, notches}));
         m_Journey.RunFrames();
+        Count("wheel turns");
         return fmt::format("scroll {} at {} {}", notches, point.x, point.y);
     }
 
@@ -120,6 +151,7 @@ private:
         for (int piece = Below(8) + 1; piece > 0; --piece) text += kPieces[Below(static_cast<int>(kPieces.size()))];
         Input::Post(InputEvent::Text(text));
         m_Journey.RunFrames();
+        Count("texts");
         return fmt::format("write \"{}\"", text);
     }
 
@@ -137,6 +169,7 @@ private:
         m_Journey.RunFrames();
         Input::Post(InputEvent::KeyUp(key));
         m_Journey.RunFrames();
+        Count("keys");
         return fmt::format("key {}", EnumName(key));
     }
 
@@ -153,6 +186,7 @@ private:
         if (Below(2) == 0) done += " then " + Key();
         Input::Post(InputEvent::KeyUp(key));
         m_Journey.RunFrames();
+        Count("holds");
         return done;
     }
 
@@ -162,14 +196,18 @@ private:
         try {
             m_Journey.TellSandbox(command);
         } catch (const NotYet&) {
+            Count("refused sandbox commands");
             return "sandbox " + command + " (refused)";
         }
         m_Journey.RunFrames();
+        Count("sandbox commands");
         return "sandbox " + command;
     }
 
     Journey& m_Journey;
     std::mt19937 m_Random;
+    std::map<std::string, int> m_Done;
+    std::set<std::string> m_Windows;
 };
 
 void Play(Journey& journey, Arguments& arguments) {
@@ -190,19 +228,24 @@ void Play(Journey& journey, Arguments& arguments) {
                 journey.Do("shown UILogin.panel");
                 journey.Do("tidy");
                 journey.Do("enter");
+                monkey.Count("returns to the world");
                 outside = 0;
             }
             last = monkey.Act(index);
             if (index % kSandboxEvery == 0) journey.CheckErrors();
+            if (index % kLookEvery == 0) monkey.LookAround();
         } catch (const std::exception& failure) {
             throw std::runtime_error(
                 fmt::format("at action {} of seed {}, after {}: {}", index, seed, last, failure.what()));
         }
         if ((index + 1) % kReportEvery == 0) {
-            std::printf("monkey: %d actions\n", index + 1);
+            std::printf("monkey: %d actions: %s\n", index + 1, monkey.Describe().c_str());
             std::fflush(stdout);
         }
     }
+    std::printf("monkey: done: %s: %s\n", monkey.Describe().c_str(),
+                fmt::format("{}", fmt::join(monkey.Windows(), ", ")).c_str());
+    std::fflush(stdout);
     Application::SetTargetFrameRate(frameRate);
 }
 
