@@ -51,6 +51,7 @@ kill_within() {
     sleep "$((wait / 1000)).$(printf '%03d' $((wait % 1000)))"
     kill -KILL "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    echo "killed $(basename "$program") after $wait ms, at: $(tail -1 "$work/killed.log" | sed -E 's/^(\[[^]]*\] ){3}//' | cut -c1-90)"
 }
 
 journey first-guest.journey "the first start"
