@@ -54,10 +54,23 @@ int DifferingPixels(const Bitmap& one, const Bitmap& other) {
     return count;
 }
 
+/// Draws each texture of the list as it is, which gives the device its copy of it: a picture that has none yet may be
+/// fitted from its pixels rather than drawn directly.
+void CopyTextures(GraphicsDevice& device, const DrawList& list) {
+    DrawList asItIs;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (batch.m_Texture)
+            asItIs.AddTexture(*batch.m_Texture, {{}, Vec2(batch.m_Texture->Size())},
+                              {{}, Vec2(batch.m_Texture->Size())}, {});
+    }
+    device.Draw(asItIs);
+}
+
 /// How many pixels differ between the list's first frame, drawn directly, and a later one drawn from fitted copies.
 int FittedAgainstDirect(const DrawList& list) {
     Memory direct;
     Memory fitted;
+    CopyTextures(*direct.m_Device, list);
     direct.m_Device->Draw(list);
     for (int time = 0; time < 3; ++time) fitted.m_Device->Draw(list);
     return DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels());
@@ -201,6 +214,33 @@ TEST(GraphicsDevice, DrawsAPictureMovingPastTheScreensEdgeAsTheRendererWould) {
         for (int time = 0; time < 3; ++time) fitted.m_Device->Draw(list);
         Memory direct;
         direct.m_Device->Draw(list);
+        EXPECT_EQ(DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels()), 0);
+    }
+}
+
+// A stretched, untinted picture that the device has no copy of yet is fitted from its decoded pixels at once.
+TEST(GraphicsDevice, FitsAPictureFromItsPixelsAsTheRendererWouldStretchIt) {
+    Screen::SetSize(kPartScreen);
+    const struct {
+        const char* m_Case;
+        TextureFilter m_Filter;
+        Rect m_Target;
+    } cases[] = {
+        {"smooth, past the screen's edge", TextureFilter::Linear, {{-5, -4}, {29, 21}}},
+        {"smooth, within the screen", TextureFilter::Linear, {{1, 2}, {20, 15}}},
+        {"sharp, past the screen's edge", TextureFilter::Nearest, {{-3, -7}, {33, 19}}},
+        {"sharp, shrunk", TextureFilter::Nearest, {{2, 1}, {9, 6}}},
+    };
+    for (const auto& [which, filter, target] : cases) {
+        SCOPED_TRACE(which);
+        const AssetRef<Texture> picture = Gradient({13, 9}, filter);
+        DrawList list;
+        list.AddTexture(*picture, {{0, 0}, {13, 9}}, target, {});
+        Memory direct;
+        CopyTextures(*direct.m_Device, list);
+        direct.m_Device->Draw(list);
+        Memory fitted;
+        fitted.m_Device->Draw(list);
         EXPECT_EQ(DifferingPixels(fitted.m_Device->ReadPixels(), direct.m_Device->ReadPixels()), 0);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <functional>
 
 #include "engine/render/Screen.h"
 
@@ -64,6 +63,39 @@ SdlPointer<SDL_Texture> MakeCopy(SDL_Renderer& renderer, const FittedCopies::Key
     if (!isCopied) return nullptr;
     SDL_SetTextureBlendMode(whole.get(), SDL_BLENDMODE_BLEND);
     return whole;
+}
+
+/// Gives the pixels that MakeCopy gives for an untinted opaque key that no clip cuts: the renderer stretches such a
+/// picture with these same routines. Only the part is converted to the device's format.
+SdlPointer<SDL_Texture> StretchPixels(SDL_Renderer& renderer, const FittedCopies::Key& key, const Bitmap& pixels,
+                                      bool isLinear) {
+    constexpr int kDepth = 32;
+    const Vec2i size = pixels.Size();
+    const int pitch = size.x * static_cast<int>(sizeof(Pixel));
+    // Only read from, though SDL asks for pixels it may write.
+    SdlPointer<SDL_Surface> source(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(pixels.Pixels().data()), size.x, size.y, kDepth, pitch, SDL_PIXELFORMAT_RGBA32));
+    SdlPointer<SDL_Surface> whole(
+        SDL_CreateRGBSurfaceWithFormat(0, key.m_Size.x, key.m_Size.y, kDepth, SDL_PIXELFORMAT_RGBA32));
+    if (!source || !whole) return nullptr;
+    const auto stretch = isLinear ? SDL_SoftStretchLinear : SDL_SoftStretch;
+    for (const FittedCopies::Piece& piece : key.Pieces()) {
+        if (stretch(source.get(), &piece.m_Area, whole.get(), &piece.m_To) != 0) return nullptr;
+    }
+    const SDL_Rect& part = key.m_Part;
+    SdlPointer<SDL_Texture> copy(
+        SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
+    void* into = nullptr;
+    int intoPitch = 0;
+    if (!copy || SDL_LockTexture(copy.get(), nullptr, &into, &intoPitch) != 0) return nullptr;
+    const auto* const from = static_cast<const std::uint8_t*>(whole->pixels) + part.y * whole->pitch +
+                             part.x * static_cast<int>(sizeof(Pixel));
+    const int converted = SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, from, whole->pitch,
+                                            SDL_PIXELFORMAT_ARGB8888, into, intoPitch);
+    SDL_UnlockTexture(copy.get());
+    if (converted != 0) return nullptr;
+    SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
+    return copy;
 }
 
 /// Of a copy of the key's part alone.
@@ -135,10 +167,19 @@ FittedCopies::Fitted FittedCopies::Get(SDL_Renderer& renderer, const Key& key, S
         Copy& wholeCopy = m_Copies[whole];
         wholeCopy.m_FramesUnused = 0;
         if (IsDrawnAsItIs(wholeCopy, alpha)) return DrawnFrom(wholeCopy, key.m_Part, alpha);
-        if (Make(renderer, whole, wholeCopy, source, alpha, opacity).m_Texture)
-            return DrawnFrom(wholeCopy, key.m_Part, alpha);
+        const auto makeWhole = [&](std::uint8_t with) { return MakeCopy(renderer, whole, source, with); };
+        if (Make(whole, wholeCopy, alpha, opacity, makeWhole).m_Texture) return DrawnFrom(wholeCopy, key.m_Part, alpha);
     }
-    return Make(renderer, key, copy, source, alpha, opacity);
+    return Make(key, copy, alpha, opacity, [&](std::uint8_t with) { return MakeCopy(renderer, key, source, with); });
+}
+
+FittedCopies::Fitted FittedCopies::MakeFromPixels(SDL_Renderer& renderer, const Key& key, const Bitmap& pixels,
+                                                  bool isLinear, const OpacityMask& opacity) {
+    Copy& copy = m_Copies[key];
+    copy.m_FramesUnused = 0;
+    if (copy.m_Texture) return Find(key, SDL_ALPHA_OPAQUE);
+    return Make(key, copy, SDL_ALPHA_OPAQUE, opacity,
+                [&](std::uint8_t) { return StretchPixels(renderer, key, pixels, isLinear); });
 }
 
 FittedCopies::Key FittedCopies::WholeOf(const Key& key) {
@@ -158,12 +199,12 @@ bool FittedCopies::IsMoved(const Key& key) const {
     });
 }
 
-FittedCopies::Fitted FittedCopies::Make(SDL_Renderer& renderer, const Key& key, Copy& copy, SDL_Texture& source,
-                                        std::uint8_t alpha, const OpacityMask& opacity) {
+FittedCopies::Fitted FittedCopies::Make(const Key& key, Copy& copy, std::uint8_t alpha, const OpacityMask& opacity,
+                                        const std::function<SdlPointer<SDL_Texture>(std::uint8_t)>& make) {
     const bool fades = copy.m_Texture != nullptr;
     const std::size_t pixels = PixelsOf({key.m_Part.w, key.m_Part.h});
     if (!fades && m_Pixels + pixels > std::max(kMostPixels, PixelsOf(Screen::Size()))) return {};
-    SdlPointer<SDL_Texture> made = MakeCopy(renderer, key, source, fades ? SDL_ALPHA_OPAQUE : alpha);
+    SdlPointer<SDL_Texture> made = make(fades ? SDL_ALPHA_OPAQUE : alpha);
     if (!made) return {};
     if (!fades) m_Pixels += pixels;
     copy.m_Texture = std::move(made);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
 #include <unordered_map>
 
@@ -66,6 +67,15 @@ public:
     Fitted Get(SDL_Renderer& renderer, const Key& key, SDL_Texture& source, std::uint8_t alpha,
                const OpacityMask& opacity, bool isKept = false);
 
+    /// The same as Get makes for an untinted opaque key that no clip cuts, made at once from the decoded pixels rather
+    /// than the device's copy of them, which a picture drawn only from its fitted copy then need not have. Null when
+    /// so many pixels are kept already or the renderer refuses.
+    Fitted MakeFromPixels(SDL_Renderer& renderer, const Key& key, const Bitmap& pixels, bool isLinear,
+                          const OpacityMask& opacity);
+
+    /// Whether none has been made or asked for since the copies were last cleared.
+    bool IsEmpty() const { return m_Copies.empty(); }
+
     /// Whether Get gives the copy without making it.
     bool IsMade(const Key& key) const;
 
@@ -100,9 +110,9 @@ private:
     static Key WholeOf(const Key& key);
     /// Whether `key` is a part of a picture of which another part has been asked for.
     bool IsMoved(const Key& key) const;
-    /// Makes the copy, or makes it again at another alpha.
-    Fitted Make(SDL_Renderer& renderer, const Key& key, Copy& copy, SDL_Texture& source, std::uint8_t alpha,
-                const OpacityMask& opacity);
+    /// Makes the copy, or makes it again at another alpha, with `make`, which is given the alpha to make it with.
+    Fitted Make(const Key& key, Copy& copy, std::uint8_t alpha, const OpacityMask& opacity,
+                const std::function<SdlPointer<SDL_Texture>(std::uint8_t)>& make);
 
     std::unordered_map<Key, Copy, Hash> m_Copies;
     std::size_t m_Pixels = 0;

@@ -492,15 +492,25 @@ void GraphicsDevice::NoteTones(const DrawList& list, const DrawList::Batch& batc
         tones[static_cast<std::size_t>(tone)] = true;
         return;
     }
-    for (const DrawList::Quad& quad : list.Quads().subspan(batch.m_First, batch.m_Count))
+    const Texture& texture = *batch.m_Texture;
+    for (const DrawList::Quad& quad : list.Quads().subspan(batch.m_First, batch.m_Count)) {
+        // Drawn from a fitted copy made from the pixels themselves.
+        const SDL_Rect area = ToSdlRect(WholePixelsOf(quad.m_Source), static_cast<float>(texture.Height()));
+        const FittedCopies::Piece piece{area, ToSdlRect(quad.m_Target, Screen::Bounds().m_Max.y)};
+        const FittedCopies::Key key{.m_Pieces = {piece}};
+        if (tone == Tone::Picture && quad.m_Color == kUntinted &&
+            IsFitting(quad, piece.m_Area, piece.m_To, kUntinted) && IsOnePicture(&key, texture.Size())) {
+            continue;
+        }
         tones[static_cast<std::size_t>(IsBlack(quad.m_Color) ? Tone::Shade : tone)] = true;
+    }
 }
 
 void GraphicsDevice::CopyAhead(const Texture& texture, const Tones& tones) {
     Upload* const upload = Touch(texture);
     if (!upload) return;
     // Each from the same decoded pixels, which go once all are made.
-    bool isMade = true;
+    bool isMade = std::ranges::any_of(tones, std::identity());
     for (const Tone each : {Tone::Picture, Tone::Silhouette, Tone::Shade}) {
         if (tones[static_cast<std::size_t>(each)]) isMade = MakeCopy(*upload, texture, each) && isMade;
     }
@@ -624,6 +634,15 @@ void GraphicsDevice::CopyDirectly(const DrawList::Quad& quad, Upload& upload, co
 bool GraphicsDevice::DrawFitted(Upload& upload, const Texture& source, Tone tone, const FittedCopies::Key& key,
                                 Pixel tint, const SDL_Rect& first) {
     FittedCopies::Fitted fitted = upload.m_Fitted.Find(key, tint.a);
+    // A picture drawn only from its fitted copy, as a backdrop is, need not be copied to the device first. One that
+    // is then drawn at other sizes or places is copied, rather than decoded again for each.
+    if (!fitted.m_Texture && tone == Tone::Picture && tint == kUntinted && !key.m_IsCut && upload.m_Fitted.IsEmpty() &&
+        !upload.m_Copies[static_cast<std::size_t>(tone)] && IsOnePicture(&key, source.Size())) {
+        upload.m_Opacity.Update(source.Pixels(), 0, source.Height());
+        fitted = upload.m_Fitted.MakeFromPixels(*m_Renderer, key, source.Pixels(),
+                                                source.Filter() == TextureFilter::Linear, upload.m_Opacity);
+        if (fitted.m_Texture) source.DropDecodedPixels();
+    }
     if (!fitted.m_Texture) {
         SDL_Texture* const copy = CopyOf(upload, source, tone);
         if (!copy) return false;
