@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 
 #include "engine/render/Screen.h"
 
@@ -88,8 +89,9 @@ SdlPointer<SDL_Texture> StretchPixels(SDL_Renderer& renderer, const FittedCopies
     void* into = nullptr;
     int intoPitch = 0;
     if (!copy || SDL_LockTexture(copy.get(), nullptr, &into, &intoPitch) != 0) return nullptr;
-    const auto* const from = static_cast<const std::uint8_t*>(whole->pixels) + part.y * whole->pitch +
-                             part.x * static_cast<int>(sizeof(Pixel));
+    const auto* const from = static_cast<const std::uint8_t*>(whole->pixels) +
+                             static_cast<std::ptrdiff_t>(part.y) * whole->pitch +
+                             static_cast<std::ptrdiff_t>(part.x) * static_cast<std::ptrdiff_t>(sizeof(Pixel));
     const int converted = SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, from, whole->pitch,
                                             SDL_PIXELFORMAT_ARGB8888, into, intoPitch);
     SDL_UnlockTexture(copy.get());
