@@ -35,8 +35,11 @@ public:
         }
         RunFor(1);
         LoadingScreen::ResetLoadingScene();
-        // The player's camera has its zoom by now; the first frames bring the crowd into its view.
-        m_PixelsPerUnit = static_cast<float>(kCrowdScreen.y) / 2 / Camera::Main()->OrthographicSize();
+        // The player's camera has its zoom by now; the first frames bring the crowd into its view. Its scale is the
+        // projection's, which a pixel-perfect camera sets apart from the orthographic size.
+        const Affine view = Camera::Main()->Projection();
+        m_PixelsPerUnit = view.m_Right.x;
+        m_ViewCentre = view.InversePoint(Screen::Bounds().Center());
     }
 
     /// The server's share, which is not timed.
@@ -60,11 +63,12 @@ private:
 
     /// Where the camera, which follows the player, shows those pixels.
     Vec2 OnMap(Vec2 pixels) const {
-        return kSquare + (pixels - Vec2(kCrowdScreen) / 2.0f) / Vec2(m_PixelsPerUnit, -m_PixelsPerUnit);
+        return m_ViewCentre + (pixels - Vec2(kCrowdScreen) / 2.0f) / Vec2(m_PixelsPerUnit, -m_PixelsPerUnit);
     }
 
     PackedContent m_Packed;
     float m_PixelsPerUnit = kCrowdUnit;
+    Vec2 m_ViewCentre = kSquare;
     std::vector<Walker> m_Walkers;
     std::vector<Ref<Monster>> m_Monsters;
 };
