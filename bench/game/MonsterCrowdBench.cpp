@@ -26,6 +26,13 @@ public:
         m_PlayerTemplate = m_Packed.Get<Template>("templates/player")->Root();
         SetNetworkTime(100);
         SpawnHero([](Player& hero) { hero.Object().SetPosition(kSquare); });
+        // The crowd is placed once the player's camera has its zoom, so that it starts in view: placed before, some
+        // beetles stayed where they were put. The scale is the projection's, which a pixel-perfect camera sets apart
+        // from the orthographic size.
+        RunFor(1);
+        const Affine view = Camera::Main()->Projection();
+        m_PixelsPerUnit = view.m_Right.x;
+        m_ViewCentre = view.InversePoint(Screen::Bounds().Center());
         const Ref<SceneObject> beetle = m_Packed.Get<Template>("templates/creatures/beetle")->Root();
         for (const Walker& walker : m_Walkers) {
             m_Monsters.push_back(SpawnObject<Monster>(beetle, [&](Monster& monster) {
@@ -35,11 +42,6 @@ public:
         }
         RunFor(1);
         LoadingScreen::ResetLoadingScene();
-        // The player's camera has its zoom by now; the first frames bring the crowd into its view. Its scale is the
-        // projection's, which a pixel-perfect camera sets apart from the orthographic size.
-        const Affine view = Camera::Main()->Projection();
-        m_PixelsPerUnit = view.m_Right.x;
-        m_ViewCentre = view.InversePoint(Screen::Bounds().Center());
     }
 
     /// The server's share, which is not timed.
