@@ -149,6 +149,8 @@ private:
         player.TargetPrintLoadingScreenForTime(kNotANumber);
         player.m_Chat->TargetChatMsg({}, eChatFilters{kUnknownKind});
         player.m_Chat->RpcMsgLocal({});
+        // A NUL, an escape, a delete and a C1 control, none of which a player should see.
+        player.m_Chat->RpcMsgLocal(std::string("Hello\0\033\177\302\205 there", 16));
     }
 
     std::map<const Player*, Undo> m_Undo;
