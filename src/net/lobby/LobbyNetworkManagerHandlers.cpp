@@ -33,7 +33,7 @@ auto ToQueue(auto notify) {
 }
 
 void OnError(const ErrorMsg& packet) {
-    Log::Info("OnClientReceivePopup: {}", packet.text.c_str());
+    Log::Info("OnClientReceivePopup: {}", packet.text);
     LobbyNetworkManager::ShowPopUp(packet.text, packet.causesDisconnect);
     ICharacterWindow* characters = LobbyWindows::m_Character.Get();
     if (characters && packet.causesDisconnect) characters->EnablePlayAndDeleteButtons();
@@ -148,7 +148,7 @@ void LobbyNetworkManager::OnKickPlayerFromEverything(const KickPlayerFromEveryth
 
 void LobbyNetworkManager::OnSwitchServer(const SwitchServerMsg& packet) {
     const ServerDefinition& server = packet.m_ServerDefinition;
-    Log::Info("switch to server from lobby:{}:{} on map {}", server.m_Ip.c_str(), server.m_Port, server.m_MapID);
+    Log::Info("switch to server from lobby:{}:{} on map {}", server.m_Ip, server.m_Port, server.m_MapID);
     m_Joining.Stop();
     m_Joining = StartRoutine(JoinMapServer(server));
 }

@@ -67,6 +67,12 @@ TEST(Signal, SurvivesListenersThatThrowOrDestroyIt) {
     EXPECT_EQ(TestLog::Count("broken"), 1);
 }
 
+TEST(Log, WritesALinesControlCharactersAsEscapesButForTabsAndLineBreaks) {
+    using namespace std::string_literals;
+    Log::Warning("from {}", "Ada\0\x1b[2J\rBo\x7f\tend\n"s);
+    EXPECT_EQ(TestLog::Count("from Ada\\x00\\x1b[2J\\x0dBo\\x7f\tend\n"), 1);
+}
+
 struct Named {
     NullableString m_Name;
     FIELDS(Named, m_Name)

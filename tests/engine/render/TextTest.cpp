@@ -62,6 +62,24 @@ TEST(TextLayout, RasterisesAtTheSizeOnScreenIntoOneBatch) {
     EXPECT_NEAR(list.Quads()[2].m_Target.Size().y, list.Quads()[0].m_Target.Size().y * 6, 6);
 }
 
+// As a name or a message from a server may hold them.
+TEST(TextLayout, ShowsNoControlCharacter) {
+    const AssetRef<Font> font = Pictures::SystemFont();
+    const auto drawn = [&](std::string_view text) {
+        const TextLayout layout(text, {.m_Font = font, .m_Size = 20});
+        DrawList list;
+        layout.Draw(list, {.m_Origin{0, 500}}, {});
+        return std::pair(list.Quads().size(), layout.Size().x);
+    };
+    using namespace std::string_view_literals;
+    // NUL, escape, delete, next line and the last C1 control. Only the kerning of the pair around it is lost.
+    const auto [letters, width] = drawn("ab");
+    for (const std::string_view text : {"a\0b"sv, "a\033b"sv, "a\177b"sv, "a\302\205b"sv, "a\302\237b"sv}) {
+        EXPECT_EQ(drawn(text).first, letters) << text.size();
+        EXPECT_NEAR(drawn(text).second, width, 0.5) << text.size();
+    }
+}
+
 TEST(TextLayout, DrawsAgainAfterTheCacheWasDropped) {
     const TextLayout layout("WM@QO%&", {.m_Font = Pictures::SystemFont(), .m_Size = 1});
     const std::uint32_t generation = GlyphCache::Generation();

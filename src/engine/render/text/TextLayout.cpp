@@ -21,13 +21,18 @@ constexpr float kWrapTolerance = 0.01f;
 /// Larger letters gain nothing from starting between two pixels.
 constexpr int kLargestPhasedSize = 32;
 
+/// A font draws these as boxes, if at all. Of them only a tab and a line break take room.
+bool IsControl(char32_t code) {
+    return code < ' ' || (code >= 0x7F && code <= 0x9F);
+}
+
 bool IsBlank(char32_t code) {
-    return code <= ' ';
+    return code <= ' ' || IsControl(code);
 }
 
 float AdvanceOf(Typeface* face, const StyledCharacter& character) {
     const char32_t code = character.m_Code;
-    if (code < ' ' && code != '\t') return 0;
+    if (IsControl(code) && code != '\t') return 0;
     const float ems = face ? face->Advance(std::max(code, U' ')) : kFontlessAdvance;
     const float widening = character.m_Style.m_Bold ? GlyphCache::kBoldWidening : 0;
     return (code == '\t' ? ems * kSpacesToATab : ems + widening) * character.m_Style.m_Size;
@@ -47,7 +52,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style) : m_Style(
 
     Typeface* face = m_Style.m_Font ? &m_Style.m_Font->Face() : nullptr;
     for (const auto& character : ReadStyledText(text, {m_Style.m_Size, style.m_Bold, style.m_Italic}, style.m_Markup)) {
-        if (face && !m_Letters.empty()) {
+        if (face && !m_Letters.empty() && !IsControl(m_Letters.back().m_Code) && !IsControl(character.m_Code)) {
             Letter& previous = m_Letters.back();
             previous.m_Advance += face->Kerning(previous.m_Code, character.m_Code) * previous.m_Style.m_Size;
         }
