@@ -32,6 +32,12 @@ AssetRef<Texture> Texture::FromBitmap(Bitmap bitmap, TextureFilter filter) {
     return texture;
 }
 
+AssetRef<Texture> Texture::ClearWhite(Vec2i size, TextureFilter filter) {
+    AssetRef<Texture> texture(new Texture(size, filter));
+    texture->m_Opacity.resize(static_cast<std::size_t>(size.x) * size.y);
+    return texture;
+}
+
 AssetRef<Texture> Texture::FromRgba4444(Vec2i size, std::span<const std::uint8_t> bytes) {
     Bitmap bitmap(size);
     if (bytes.size() != bitmap.Pixels().size() * 2) throw std::length_error("The pixels do not fit the texture's size");
@@ -74,6 +80,10 @@ const Bitmap& Texture::Pixels() const {
         if (!decoded) Log::Error("Texture \"{}\" is damaged", Name());
         m_Bitmap = decoded ? std::move(*decoded) : Bitmap(m_Size);
     }
+    if (!m_Opacity.empty() && m_Bitmap.Pixels().empty()) {
+        m_Bitmap = Bitmap(m_Size, {255, 255, 255, 0});
+        for (std::size_t next = 0; Pixel & pixel : m_Bitmap.Pixels()) pixel.a = m_Opacity[next++];
+    }
     return m_Bitmap;
 }
 
@@ -95,21 +105,37 @@ bool Texture::IsDecodingAhead() const {
 }
 
 void Texture::DropDecodedPixels() const {
-    if (!m_ReadPng) return;
+    if (!m_ReadPng && m_Opacity.empty()) return;
     m_Bitmap = Bitmap();
     m_Ahead = {};
     m_Decoding = {};
 }
 
 void Texture::Paste(const Bitmap& source, Vec2i corner) {
-    Pixels();
-    m_ReadPng = nullptr;
-    m_Bitmap.Paste(source, corner);
+    if (m_Opacity.empty()) {
+        Pixels();
+        m_ReadPng = nullptr;
+        m_Bitmap.Paste(source, corner);
+    } else {
+        PasteOpacity(source, corner);
+    }
     Rows rows{std::clamp(corner.y, 0, Height()), std::clamp(corner.y + source.Size().y, 0, Height())};
     if (m_ChangedRows)
         rows = {std::min(rows.m_First, m_ChangedRows->m_First), std::max(rows.m_End, m_ChangedRows->m_End)};
     m_ChangedRows = rows;
     m_Revision = NewRevision();
+}
+
+void Texture::PasteOpacity(const Bitmap& source, Vec2i corner) {
+    const Vec2i from = glm::max(corner, 0);
+    const Vec2i to = glm::min(corner + source.Size(), m_Size);
+    for (int row = from.y; row < to.y; ++row) {
+        for (int column = from.x; column < to.x; ++column)
+            m_Opacity[static_cast<std::size_t>(row) * m_Size.x + column] =
+                source.At(column - corner.x, row - corner.y).a;
+    }
+    // Made afresh when next asked for, as the device does only when it copies them.
+    m_Bitmap = Bitmap();
 }
 
 std::optional<Texture::Rows> Texture::TakeChangedRows() const {

@@ -21,6 +21,10 @@ class Texture : public Asset, public std::enable_shared_from_this<Texture> {
 public:
     static AssetRef<Texture> FromBitmap(Bitmap bitmap, TextureFilter filter = TextureFilter::Nearest);
 
+    /// White and wholly clear, and kept as its opacity alone, a quarter of its pixels, which are made when they are
+    /// asked for and may be dropped again: of what is pasted over it, only the alpha is kept.
+    static AssetRef<Texture> ClearWhite(Vec2i size, TextureFilter filter = TextureFilter::Nearest);
+
     /// Two bytes a pixel, little-endian, red in the top four bits, the bottom row first. A side may be 0.
     /// Throws when the bytes do not fill that size exactly.
     static AssetRef<Texture> FromRgba4444(Vec2i size, std::span<const std::uint8_t> bytes);
@@ -52,7 +56,7 @@ public:
     bool IsDecodingAhead() const;
 
     /// For the device, once it has its copy or the texture went long undrawn: frees the pixels that can be decoded
-    /// again, those decoded ahead among them.
+    /// or made again, those decoded ahead among them.
     void DropDecodedPixels() const;
 
     /// As Bitmap::Paste.
@@ -76,12 +80,16 @@ private:
 
     static std::optional<Bitmap> Decode(const PngReader& read, Vec2i size);
 
+    void PasteOpacity(const Bitmap& source, Vec2i corner);
+
     Vec2i m_Size;
     TextureFilter m_Filter;
     std::uint64_t m_Revision;
     /// Empty for pixels that cannot be decoded again.
     PngReader m_ReadPng;
     mutable Bitmap m_Bitmap;
+    /// A byte a pixel, in the order of the bitmap's, for a ClearWhite texture; empty for any other.
+    std::vector<std::uint8_t> m_Opacity;
     mutable std::future<std::optional<Bitmap>> m_Ahead;
     /// Of DecodeAhead's thread.
     mutable std::future<void> m_Decoding;

@@ -307,6 +307,45 @@ TEST(GraphicsDevice, CopiesEveryRowOfALargePictureAndOfWhatIsPastedOverIt) {
     EXPECT_EQ(DifferingPixels(memory.m_Device->ReadPixels(), texture->Pixels()), 0);
 }
 
+// Letters are pasted white over a page that keeps their alpha alone, between frames and partly past its edge.
+TEST(GraphicsDevice, DrawsAClearWhitePictureAsTheBitmapOfWhatWasPastedOverIt) {
+    const Vec2i size{40, 30};
+    Screen::SetSize(size);
+    const auto page = Texture::ClearWhite(size, TextureFilter::Linear);
+    const auto expected = Texture::FromBitmap(Bitmap(size, {255, 255, 255, 0}), TextureFilter::Linear);
+    const auto letter = [](Vec2i side, int seed) {
+        Bitmap bitmap(side);
+        for (int y = 0; y < side.y; ++y) {
+            for (int x = 0; x < side.x; ++x)
+                bitmap.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(seed + 37 * x + 11 * y)};
+        }
+        return bitmap;
+    };
+    const auto pasteBoth = [&](const Bitmap& bitmap, Vec2i corner) {
+        page->Paste(bitmap, corner);
+        expected->Paste(bitmap, corner);
+    };
+    const auto drawn = [&](const Texture& texture) {
+        DrawList list;
+        list.AddTexture(texture, {{}, Vec2(size)}, Screen::Bounds(), {});
+        Memory memory(size);
+        memory.m_Device->Draw(list);
+        return memory;
+    };
+
+    pasteBoth(letter({7, 9}, 3), {2, 1});
+    Memory onPage = drawn(*page);
+    EXPECT_EQ(DifferingPixels(page->Pixels(), expected->Pixels()), 0);
+    pasteBoth(letter({12, 5}, 90), {33, 27});
+    pasteBoth(letter({6, 6}, 200), {-2, 10});
+    DrawList list;
+    list.AddTexture(*page, {{}, Vec2(size)}, Screen::Bounds(), {});
+    onPage.m_Device->Draw(list);
+
+    EXPECT_EQ(DifferingPixels(page->Pixels(), expected->Pixels()), 0);
+    EXPECT_EQ(DifferingPixels(onPage.m_Device->ReadPixels(), drawn(*expected).m_Device->ReadPixels()), 0);
+}
+
 TEST(PictureChanges, FindsWhereTheNextPictureDiffers) {
     const auto texture = Gradient({4, 4}, TextureFilter::Nearest);
     const Rect a{{1, 1}, {3, 3}};

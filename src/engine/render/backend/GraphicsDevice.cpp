@@ -533,9 +533,13 @@ GraphicsDevice::Upload* GraphicsDevice::Touch(const Texture& texture) {
     upload.m_FramesUndrawn = 0;
     if (const auto rows = texture.TakeChangedRows()) {
         upload.m_Fitted.Clear();
+        bool isCopied = false;
         for (const Tone each : {Tone::Picture, Tone::Silhouette, Tone::Shade}) {
-            if (upload.m_Copies[static_cast<std::size_t>(each)]) UploadTone(upload, texture, each, *rows);
+            if (!upload.m_Copies[static_cast<std::size_t>(each)]) continue;
+            UploadTone(upload, texture, each, *rows);
+            isCopied = true;
         }
+        if (isCopied) texture.DropDecodedPixels();
     }
     return &upload;
 }

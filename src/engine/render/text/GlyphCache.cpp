@@ -10,7 +10,7 @@
 namespace ebrin {
 namespace {
 
-/// A window's few sizes of text fill a page or two; a page is kept twice, here and on the device.
+/// A window's few sizes of text fill a page or two; a page is kept on the device, and here as its opacity alone.
 constexpr int kPageSide = 512;
 constexpr std::size_t kMostPages = 16;
 constexpr int kGlyphGap = 1;
@@ -88,7 +88,7 @@ Vec2i Reserve(Vec2i size) {
         pages.m_Free = {0, pages.m_Free.y + std::exchange(pages.m_ShelfHeight, 0)};
     }
     if (pages.m_Textures.empty() || pages.m_Free.y + size.y > kPageSide) {
-        pages.m_Textures.push_back(Texture::FromBitmap(Bitmap(Vec2i(kPageSide), kBlankPixel), TextureFilter::Linear));
+        pages.m_Textures.push_back(Texture::ClearWhite(Vec2i(kPageSide), TextureFilter::Linear));
         pages.m_Free = {};
         pages.m_ShelfHeight = 0;
     }
