@@ -16,8 +16,11 @@ namespace {
 
 constexpr char kDefaultFont[] = "fonts/body";
 
-/// The window already depends on the platform, so this comes before it is made.
+/// The window already depends on the platform, so this comes before it is made, and so does the heap's setting, since
+/// making the application starts worker threads.
 const WindowOptions& ApplyOptions(const ClientOptions& options) {
+    Memory::ReturnLargeBlocksWhenFreed();
+    Memory::ShareOneHeapAmongWorkers();
     if (!options.m_ContentRoot.empty()) Utils::m_CDNPath = options.m_ContentRoot;
     if (!options.m_DataFolder.empty()) Folders::SetData(options.m_DataFolder);
     if (options.m_Platform) Device::SetPlatform(*options.m_Platform);
@@ -27,8 +30,6 @@ const WindowOptions& ApplyOptions(const ClientOptions& options) {
 }  // namespace
 
 Client::Client(const ClientOptions& options) : Application(ApplyOptions(options)) {
-    Memory::ReturnLargeBlocksWhenFreed();
-    Memory::ShareOneHeapAmongWorkers();
     const BundleRef builtIn = Content::BuiltIn();
     if (!builtIn)
         throw std::runtime_error(fmt::format("The folder {} is missing beside the program", Content::kPackagedFolder));

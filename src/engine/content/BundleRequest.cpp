@@ -45,6 +45,7 @@ void BundleRequest::Wait() {
 
 BundleRef BundleRequest::Open() const {
     if (!m_Archive) throw BundleError("The bundle " + m_Name + " has not been fetched");
+    if (!m_Hash.empty()) BundleCache::NoteOpened(m_Name, m_Hash);
     return Content::Open(m_Name, m_Archive);
 }
 

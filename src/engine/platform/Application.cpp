@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kDefaultFrameRate = 60;
 constexpr char kForeseenPicturesFile[] = "foreseen-pictures";
+constexpr char kForeseenBundlesFile[] = "foreseen-bundles";
 
 struct LoopRequests {
     bool m_Quit = false;
@@ -29,9 +30,10 @@ ON_PROCESS_RESET(loopRequests = {}; Application::FramePresented().DisconnectAll(
 }  // namespace
 
 Application::Application(const WindowOptions& options)
-    : m_Window(options), m_Foreseen(Folders::Data() / kForeseenPicturesFile, [this](const Texture& texture) {
-          m_Window.DecodeAhead(texture);
-      }) {
+    : m_ForeseenBundles(Folders::Data() / kForeseenBundlesFile),
+      m_Window(options),
+      m_Foreseen(Folders::Data() / kForeseenPicturesFile,
+                 [this](const Texture& texture) { m_Window.DecodeAhead(texture); }) {
     SetDrawing(true);
 }
 
@@ -73,7 +75,9 @@ void Application::Show(DrawList& picture) {
     if (std::exchange(loopRequests.m_ForgetUndrawn, false)) m_Window.ForgetTexturesBut(picture);
     if (!m_Window.Show(picture)) return;
     FramePresented().Emit();
-    if (std::exchange(loopRequests.m_RememberShown, false)) m_Foreseen.Remember(picture);
+    if (!std::exchange(loopRequests.m_RememberShown, false)) return;
+    m_Foreseen.Remember(picture);
+    m_ForeseenBundles.Remember();
 }
 
 Bitmap Application::Screenshot() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/ForeseenBundles.h"
 #include "engine/core/Signal.h"
 #include "engine/platform/ForeseenPictures.h"
 #include "engine/platform/Window.h"
@@ -45,7 +46,7 @@ public:
     static bool KeepsDisplayAwake();
 
     /// For the frame that a start waits for, asked right after it reaches the screen: the next start decodes the
-    /// pictures that it shows as soon as their bundles open.
+    /// pictures that it shows as soon as their bundles open, and checks the cached bundles opened until then at once.
     static void RememberPicturesShown();
 
     /// Right after a frame reaches the screen, so that what shows on it is known at the moment a player sees it.
@@ -54,6 +55,8 @@ public:
 private:
     void Show(DrawList& picture);
 
+    /// First, so that its checks start before the window is made.
+    ForeseenBundles m_ForeseenBundles;
     Window m_Window;
     ForeseenPictures m_Foreseen;
     World m_World;

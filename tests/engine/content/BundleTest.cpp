@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/audio/AudioClip.h"
@@ -7,6 +8,7 @@
 #include "engine/content/BundleManifest.h"
 #include "engine/content/BundleRequest.h"
 #include "engine/content/Content.h"
+#include "engine/content/ForeseenBundles.h"
 #include "engine/content/PackedSprite.h"
 #include "engine/core/Strings.h"
 #include "engine/platform/Files.h"
@@ -417,6 +419,27 @@ TEST_F(BundleRequestTest, APrefetchCachesWhatIsMissingAndLeavesWhatIsCachedUnrea
     EXPECT_EQ(ErrorOfFetch(), "") << "reading it finds the damage";
     EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name"));
     EXPECT_EQ(Files::Read(BundleCache::Find("deep/name", BundleHash(m_Bytes)).value()), m_Bytes);
+}
+
+TEST_F(BundleRequestTest, RemembersTheCopiesItOpenedAndChecksThemAheadWithTheAnswersOfACheckAtOnce) {
+    EXPECT_EQ(ErrorOfFetch(), "");
+    Request().Open();
+    Request().Open();
+    const std::filesystem::path list = m_Served / "foreseen";
+    ForeseenBundles(list).Remember();
+    EXPECT_EQ(Files::Read(list), "deep/name\t" + BundleHash(m_Bytes) + "\n");
+
+    const std::string other = ArchiveWith({"thing", "kind", "", "other"});
+    Files::Write(BundleCache::FileOf("other/name", BundleHash(other)), other);
+    Files::Write(BundleCache::FileOf("deep/name", BundleHash(m_Bytes)), "rot");
+    Files::Write(list, fmt::format("deep/name\t{0}\nother/name\t{1}\nmissing\t{1}\n../name\t{1}\ncut short\n",
+                                   BundleHash(m_Bytes), BundleHash(other)));
+    ForeseenBundles ahead(list);
+    EXPECT_EQ(BundleCache::Find("other/name", BundleHash(other)), BundleCache::FileOf("other/name", BundleHash(other)));
+    EXPECT_EQ(BundleCache::Find("missing", BundleHash(other)), std::nullopt);
+    EXPECT_EQ(ErrorOfFetch(), "") << "the damaged copy is fetched again";
+    EXPECT_THAT(m_Host.TakeRequests(), ElementsAre("deep/name", "deep/name"));
+    EXPECT_EQ(Request().Open()->ReadScene("thing"), "first");
 }
 
 TEST_F(BundleRequestTest, WorksWhenTheCacheCannotBeWritten) {

@@ -245,6 +245,28 @@ TEST(GraphicsDevice, FitsAPictureFromItsPixelsAsTheRendererWouldStretchIt) {
     }
 }
 
+// A picture larger than an atlas page and smaller than a backdrop, shown at another size later, would be decoded again
+// for that, were it fitted from its pixels alone.
+TEST(GraphicsDevice, DecodesAPictureOnceThoughALaterFrameShowsItAtAnotherSize) {
+    Screen::SetSize(kPartScreen);
+    const std::vector<std::uint8_t> png = Gradient({300, 230}, TextureFilter::Linear)->Pixels().ToPng();
+    int reads = 0;
+    const AssetRef<Texture> picture = Texture::FromPngReader(
+        png,
+        [&] {
+            ++reads;
+            return std::vector(png);
+        },
+        TextureFilter::Linear);
+    Memory memory;
+    for (const Rect& target : {Rect{{2, 2}, {10, 8}}, Rect{{4, 3}, {9, 7}}}) {
+        DrawList list;
+        list.AddTexture(*picture, {{0, 0}, {300, 230}}, target, {});
+        for (int time = 0; time < 3; ++time) memory.m_Device->Draw(list);
+    }
+    EXPECT_EQ(reads, 1);
+}
+
 // Parts of pictures side by side in one tint, as a sliced picture's or a word's letters, make one copy, which must
 // give the pixels of each part drawn by itself. Pixels that are opaque or clear give the same drawn directly, as the
 // first frame draws them, and from any fitted copy.

@@ -34,6 +34,19 @@ bool IsOnePicture(const FittedCopies::Key* only, Vec2i size) {
         pixels += static_cast<std::int64_t>(piece.m_Area.w) * piece.m_Area.h;
     return 2 * pixels >= static_cast<std::int64_t>(size.x) * size.y;
 }
+
+/// As large as an atlas page.
+constexpr std::int64_t kSmallPicturePixels = 256 * 256;
+
+/// Whether a picture that the device has no copy of is fitted from its decoded pixels alone: a backdrop, shown over
+/// half the screen or more, whose copy would serve only to be stretched, or a small picture, quick to decode again
+/// should another size want it. Any other is copied first, since a later screen may show it at another size, and
+/// decoding it again would hold up the frame that first does.
+bool IsFittedFromPixels(const SDL_Rect& shown, Vec2 screen, Vec2i size) {
+    return 2 * static_cast<float>(shown.w) * static_cast<float>(shown.h) >= screen.x * screen.y ||
+           static_cast<std::int64_t>(size.x) * size.y <= kSmallPicturePixels;
+}
+
 /// 4 MiB: the copies of a screen that is gone, and rarely more often than every half minute while the player walks.
 constexpr std::size_t kFittedPixelsFreedBeforeReturn = std::size_t(1) << 20;
 
@@ -641,7 +654,8 @@ bool GraphicsDevice::DrawFitted(Upload& upload, const Texture& source, Tone tone
     // A picture drawn only from its fitted copy, as a backdrop is, need not be copied to the device first. One that
     // is then drawn at other sizes or places is copied, rather than decoded again for each.
     if (!fitted.m_Texture && tone == Tone::Picture && tint == kUntinted && !key.m_IsCut && upload.m_Fitted.IsEmpty() &&
-        !upload.m_Copies[static_cast<std::size_t>(tone)] && IsOnePicture(&key, source.Size())) {
+        !upload.m_Copies[static_cast<std::size_t>(tone)] && IsOnePicture(&key, source.Size()) &&
+        IsFittedFromPixels(key.m_Part, m_Bounds.Size(), source.Size())) {
         upload.m_Opacity.Update(source.Pixels(), 0, source.Height());
         fitted = upload.m_Fitted.MakeFromPixels(*m_Renderer, key, source.Pixels(),
                                                 source.Filter() == TextureFilter::Linear, upload.m_Opacity);
