@@ -27,9 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     try {
         SceneReader reader(
-            ExpandScene(kScene, kTheme, read, [](const std::string&) { return std::vector<std::string>(); }));
+            ExpandScene(kScene, kTheme, read, [](const std::string&) { return std::vector<std::string>(); }),
+            LaterObjects::Wait);
         NoAssets nowhere;
         reader.BindFields(nowhere);
+        reader.BuildLater(nowhere);
         reader.TakeHolder();
     } catch (const std::exception&) {
     }

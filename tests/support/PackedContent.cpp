@@ -10,7 +10,7 @@
 #include "foundation/config/ContentRoot.h"
 #include "foundation/scenes/SceneLoader.h"
 #include "foundation/text/ClientScriptableString.h"
-#include "hud/registry/UIUtils.h"
+#include "frontend/login/UILogin.h"
 #include "net/lobby/LobbyNetworkManager.h"
 #include "sandbox/PackedBundles.h"
 
@@ -38,11 +38,12 @@ void PackedContent::LoadScene(const std::string& scene, LoadMode mode) const {
 
 void PackedContent::LoadInterface() const {
     const Subscription stayOffline = World::Current().Scenes().m_ActiveSceneChanged.Subscribe([](const Scene&) {
-        UIUtils::Init();
         FindFirst<LobbyNetworkManager>()->SetEnabled(false);
-        FindByName("Front")->SetActive(false);
+        FindFirst<UILogin>()->SetEnabled(false);
     });
     LoadScene("scenes/interface");
+    // Only once the registry, filled as the whole scene starts, has found the front screens.
+    FindByName("Front")->SetActive(false);
 }
 
 sandbox::ContentHost& PackedContent::Serve() {

@@ -20,6 +20,8 @@ SceneDirector::SceneDirector() {
     m_Open.emplace_back(std::make_unique<Scene>(""))->Open();
 }
 
+SceneDirector::~SceneDirector() = default;
+
 void SceneDirector::AddSource(std::shared_ptr<SceneSource> source) {
     m_Sources.insert(m_Sources.begin(), std::move(source));
 }
@@ -64,17 +66,21 @@ void SceneDirector::RunNextRequest() {
     if (m_Requests.empty()) return;
     const Request request = std::move(m_Requests.front());
     m_Requests.pop_front();
-    const bool done = request.m_Source ? CarryOutLoad(request) : CarryOutUnload(request);
-    *request.m_Operation = {.m_IsDone = true, .m_Failed = !done};
+    const bool done = request.m_Rest     ? CarryOutRest(request)
+                      : request.m_Source ? CarryOutLoad(request)
+                                         : CarryOutUnload(request);
+    const bool rests = done && !m_Requests.empty() && m_Requests.front().m_Operation == request.m_Operation;
+    if (!rests) *request.m_Operation = {.m_IsDone = true, .m_Failed = !done};
 }
 
 bool SceneDirector::CarryOutLoad(const Request& request) {
     // Read before anything is closed, so that a broken scene leaves the game where it was.
     std::unique_ptr<Scene> loaded;
+    std::shared_ptr<SceneReader> reader;
     try {
-        SceneReader reader(request.m_Source->ReadScene(request.m_Path));
-        reader.BindFields(*request.m_Source);
-        loaded = std::make_unique<Scene>(request.m_Path, reader.TakeHolder());
+        reader = std::make_shared<SceneReader>(request.m_Source->ReadScene(request.m_Path), LaterObjects::Wait);
+        reader->BindFields(*request.m_Source);
+        loaded = std::make_unique<Scene>(request.m_Path, reader->TakeHolder());
     } catch (const std::exception& fault) {
         Log::Error("Scene '{}' cannot be loaded: {}", request.m_Path, fault.what());
         return false;
@@ -93,6 +99,23 @@ bool SceneDirector::CarryOutLoad(const Request& request) {
     scene.Open();
     if (single) m_ActiveSceneChanged.Emit(scene);
     m_SceneLoaded.Emit(scene, request.m_Mode);
+    if (reader->HasWaiting()) {
+        // Ahead of any other request, so that only this frame sees the scene without them.
+        m_Requests.push_front({.m_Path = request.m_Path,
+                               .m_Source = request.m_Source,
+                               .m_Operation = request.m_Operation,
+                               .m_Rest = std::move(reader)});
+    }
+    return true;
+}
+
+bool SceneDirector::CarryOutRest(const Request& request) {
+    try {
+        request.m_Rest->BuildLater(*request.m_Source);
+    } catch (const std::exception& fault) {
+        Log::Error("Scene '{}' cannot be loaded: {}", request.m_Path, fault.what());
+        return false;
+    }
     return true;
 }
 

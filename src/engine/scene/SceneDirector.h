@@ -11,6 +11,8 @@
 
 namespace ebrin {
 
+class SceneReader;
+
 /// Somewhere scenes come from: the built-in content, or an open bundle.
 class SceneSource : public AssetSource {
 public:
@@ -31,10 +33,12 @@ struct SceneOperation {
 /// The open scenes. Loads and unloads are carried out in order, one at the start of each frame.
 ///
 /// A single load runs: the old scenes' OnDestroy, the new objects' OnCreate, m_ActiveSceneChanged, m_SceneLoaded, and
-/// then OnStart. So a component that connects in OnCreate hears of its own scene.
+/// then OnStart. So a component that connects in OnCreate hears of its own scene. The objects that a scene marks
+/// later="true" are built at the start of the next frame, before its input is handled, and the load is done then.
 class SceneDirector {
 public:
     SceneDirector();
+    ~SceneDirector();
 
     /// Later sources are asked first.
     void AddSource(std::shared_ptr<SceneSource> source);
@@ -69,11 +73,14 @@ private:
         std::shared_ptr<SceneSource> m_Source;
         LoadMode m_Mode = LoadMode::Additive;
         std::shared_ptr<SceneOperation> m_Operation = std::make_shared<SceneOperation>();
+        /// What is left of a loaded scene to build.
+        std::shared_ptr<SceneReader> m_Rest;
     };
 
     Request Locate(std::string_view scene) const;
     void RunNextRequest();
     bool CarryOutLoad(const Request& request);
+    bool CarryOutRest(const Request& request);
     bool CarryOutUnload(const Request& request);
     void CloseScene(Scene& scene);
     void CloseEverything();

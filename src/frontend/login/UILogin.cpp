@@ -51,7 +51,6 @@ void UILogin::OnCreate() {
 }
 
 void UILogin::OnStart() {
-    UIUtils::Init();
     RestoreAccount();
     Audio::SetListenerVolume(UIVolume::PreferredVolume());
     Utils::SetLanguage(UILanguage::PreferredLanguage());

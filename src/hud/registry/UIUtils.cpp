@@ -10,6 +10,10 @@ namespace ebrin {
 
 REGISTER_COMPONENT(UIUtilsLinks);
 
+void UIUtilsLinks::OnStart() {
+    UIUtils::Init();
+}
+
 // The handles empty themselves with their scene.
 ON_PROCESS_RESET(UIUtils::m_Init = false);
 

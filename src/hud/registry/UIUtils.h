@@ -7,7 +7,7 @@
 
 namespace ebrin::UIUtils {
 
-/// Fills the registry below, once. The login window calls it when it starts; until then every handle is empty.
+/// Fills the registry below, once. UIUtilsLinks calls it when it starts; until then every handle is empty.
 void Init();
 
 inline bool m_Init = false;

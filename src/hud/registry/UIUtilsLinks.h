@@ -9,7 +9,7 @@
 namespace ebrin {
 
 /// The windows that cannot be found by their class: those that start inactive, plain panels, and several of one kind.
-/// content/interface/links.xml sets them.
+/// content/interface/links.xml sets them. It fills the registry when it starts, which is once every window is built.
 class UIUtilsLinks : public Component {
 public:
     COMPONENT(UIUtilsLinks, Component, m_GlobalCanvas, m_UILoadingScreen, m_InterfaceAudioManager,
@@ -79,6 +79,9 @@ public:
     // Tutorials
     OptionalLink<TutoNewPlayer> m_TutoNewPlayer;
     OptionalLink<TutoNewPlayerPC> m_TutoNewPlayerPC;
+
+private:
+    void OnStart() override;
 };
 
 }  // namespace ebrin

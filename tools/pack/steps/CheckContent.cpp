@@ -85,7 +85,12 @@ private:
     }
 
     void Load(const PackedAsset& packed, AssetRef<Asset>& slot) {
-        if (packed.m_Kind == AssetKind::kScene) return SceneReader(packed.m_Bytes).BindFields(*this);
+        if (packed.m_Kind == AssetKind::kScene) {
+            // Split as the client splits it, which refuses a reference into what is built later.
+            SceneReader reader(packed.m_Bytes, LaterObjects::Wait);
+            reader.BindFields(*this);
+            return reader.BuildLater(*this);
+        }
         DecodeAsset(packed, *this, slot);
         if (const auto* texts = dynamic_cast<ClientScriptableString*>(slot.get())) texts->Install();
     }

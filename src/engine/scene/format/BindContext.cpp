@@ -68,7 +68,9 @@ Component& BindContext::ResolveComponent(std::string_view object, std::string_vi
     for (Ref<SceneObject> above = CurrentObject(); above; above = above->Parent()) {
         if (Component* found = ComponentOn(*above, fits)) return *found;
     }
-    if (Component* found = FileHolder() ? ComponentUnder(*FileHolder(), fits) : nullptr) return *found;
+    for (const Ref<SceneObject>& top : FileObjects()) {
+        if (Component* found = top ? ComponentUnder(*top, fits) : nullptr) return *found;
+    }
     throw ContentError(fmt::format("there is no {} here", className));
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "engine/core/Asset.h"
+#include "engine/core/Ref.h"
 
 namespace ebrin {
 
@@ -33,7 +35,8 @@ protected:
     // Only scenes and templates have objects.
     virtual SceneObject* CurrentObject() const { return nullptr; }
     virtual SceneObject* ObjectWithId(std::string_view) const { return nullptr; }
-    virtual SceneObject* FileHolder() const { return nullptr; }
+    /// The top-level objects of the file, in order, wherever they have been moved to since.
+    virtual std::span<const Ref<SceneObject>> FileObjects() const { return {}; }
 
 private:
     AssetSource& m_Assets;

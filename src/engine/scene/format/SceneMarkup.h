@@ -17,6 +17,9 @@ constexpr const char* kScope = "_scope";
 /// On a component: sets fields of the object's earlier component of that class, if it has one.
 constexpr const char* kAmends = "_amends";
 
+/// On an object: "true" has the scene director build it, and what is under it, a frame after the rest of its scene.
+constexpr const char* kLater = "later";
+
 /// No honest file nests deeper; this bounds the recursion on the others.
 constexpr int kDeepest = 100;
 

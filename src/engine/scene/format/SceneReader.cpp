@@ -1,5 +1,7 @@
 #include "engine/scene/format/SceneReader.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
@@ -49,9 +51,15 @@ void ApplyAttribute(SceneObject& object, pugi::xml_attribute attribute) {
     } else if (name == "scale") {
         const std::optional<float> uniform = ParseNumber<float>(attribute.value());
         object.SetLocalScale(uniform ? Vec3(*uniform, *uniform, 1) : ReadAs(attribute, Vec3(1)));
-    } else if (name != "name" && !name.starts_with('_')) {
+    } else if (name != "name" && name != markup::kLater && !name.starts_with('_')) {
         throw ContentError(fmt::format("an object has no attribute {}", name));
     }
+}
+
+/// Where `before` is among `objects`, or their end when it is none or not there.
+template <class Objects, class Projection>
+auto PlaceOf(Objects& objects, const SceneObject* before, Projection projection) {
+    return before ? std::ranges::find(objects, before, projection) : objects.end();
 }
 
 template <class Step>
@@ -72,7 +80,7 @@ public:
 
 private:
     SceneObject* CurrentObject() const override { return &m_Component.Object(); }
-    SceneObject* FileHolder() const override { return m_Reader.m_Holder; }
+    std::span<const Ref<SceneObject>> FileObjects() const override { return m_Reader.m_Tops; }
 
     /// Looks in the scope where the reference is written, and then in each one around it.
     SceneObject* ObjectWithId(std::string_view id) const override {
@@ -80,7 +88,10 @@ private:
         for (std::string_view scope = m_Scope;; scope = scope.substr(0, scope.rfind('.', scope.size() - 2) + 1)) {
             key.assign(scope).append(id);
             const auto found = m_Reader.m_Ids.find(key);
-            if (found != m_Reader.m_Ids.end()) return found->second;
+            if (found != m_Reader.m_Ids.end()) {
+                if (found->second.InstanceId() == 0) throw ContentError(fmt::format("#{} is built later", id));
+                return found->second.Get();
+            }
             if (scope.size() < 2) return nullptr;
         }
     }
@@ -90,17 +101,20 @@ private:
     std::string_view m_Scope;
 };
 
-SceneReader::SceneReader(std::string xml)
+SceneReader::SceneReader(std::string xml, LaterObjects later)
     : m_Xml(std::move(xml)),
       m_Document(std::make_unique<pugi::xml_document>()),
       m_OwnedHolder(new SceneObject("")),
-      m_Holder(m_OwnedHolder.get()) {
+      m_Holder(m_OwnedHolder.get()),
+      m_Deferring(later == LaterObjects::Wait) {
     if (const pugi::xml_parse_result result = m_Document->load_buffer_inplace(m_Xml.data(), m_Xml.size()); !result) {
         throw ContentError(fmt::format("malformed XML: {}", result.description()));
     }
     for (const pugi::xml_node element : m_Document->document_element().children(markup::kObject)) {
         ReadObject(element, *m_Holder, 0);
     }
+    m_Deferring = false;
+    for (const auto& top : m_Holder->m_Children) m_Tops.emplace_back(top.get());
 }
 
 SceneReader::~SceneReader() = default;
@@ -126,19 +140,56 @@ void SceneReader::BindFields(AssetSource& assets) {
             throw ContentError(fmt::format("{}: {}.{} is not set", source, type.m_Name, field));
         });
     }
+    m_Pending.clear();
+}
+
+void SceneReader::BuildLater(AssetSource& assets) {
+    std::vector<Ref<SceneObject>> built;
+    try {
+        for (const Waiting& waiting : m_Waiting) {
+            if (!waiting.m_Parent) continue;
+            const pugi::xml_node element(waiting.m_Element);
+            const SceneObject* const before = waiting.m_Before.Get();
+            auto& siblings = waiting.m_Parent->m_Children;
+            const auto place = PlaceOf(siblings, before, &std::unique_ptr<SceneObject>::get) - siblings.begin();
+            SceneObject& object = waiting.m_Parent->Adopt(
+                std::unique_ptr<SceneObject>(new SceneObject(element.attribute("name").value())));
+            built.emplace_back(&object);
+            std::rotate(siblings.begin() + place, siblings.end() - 1, siblings.end());
+            if (waiting.m_Parent == m_Holder) m_Tops.emplace(PlaceOf(m_Tops, before, &Ref<SceneObject>::Get), &object);
+            ReadInto(element, object, waiting.m_Depth);
+        }
+        BindFields(assets);
+    } catch (...) {
+        m_Pending.clear();
+        for (const Ref<SceneObject>& object : built) object->Orphan();
+        throw;
+    }
+    m_Waiting.clear();
+    for (const Ref<SceneObject>& object : built) {
+        if (object->GetScene()) object->EnterWorld();
+    }
 }
 
 void SceneReader::ReadObject(pugi::xml_node element, SceneObject& parent, int depth) {
+    if (m_Deferring && element.attribute(markup::kLater).as_bool()) return Wait(element, parent, depth);
     SceneObject& object =
         parent.Adopt(std::unique_ptr<SceneObject>(new SceneObject(element.attribute("name").value())));
-    object.SetLayer(parent.GetLayer());
+    // The objects that wait just before it are to be made in front of it.
+    for (auto waiting = m_Waiting.rbegin(); waiting != m_Waiting.rend() && waiting->m_Parent == &parent; ++waiting) {
+        if (waiting->m_Before) break;
+        waiting->m_Before = &object;
+    }
+    ReadInto(element, object, depth);
+}
+
+void SceneReader::ReadInto(pugi::xml_node element, SceneObject& object, int depth) {
+    object.SetLayer(object.m_Parent->GetLayer());
     AtSource(element.attribute(markup::kSource).value(), [&] {
         if (depth > markup::kDeepest) throw ContentError("the objects are nested too deeply");
         for (const pugi::xml_attribute attribute : element.attributes()) ApplyAttribute(object, attribute);
         std::string_view ids = element.attribute(markup::kIds).value();
-        for (std::string_view id; !(id = NextWord(ids)).empty();) {
-            if (!m_Ids.emplace(id, &object).second) throw ContentError(fmt::format("the id {} is taken", id));
-        }
+        for (std::string_view id; !(id = NextWord(ids)).empty();) AddId(id, &object);
     });
 
     std::size_t objects = 0;
@@ -155,6 +206,28 @@ void SceneReader::ReadObject(pugi::xml_node element, SceneObject& parent, int de
             AtSource(child.attribute(markup::kSource).value(), [&] { ReadComponent(child, object); });
         }
     }
+}
+
+/// Null stands for an object that waits; its own id is filled in when it is made.
+void SceneReader::AddId(std::string_view id, SceneObject* object) {
+    const auto [found, added] = m_Ids.try_emplace(id, object);
+    if (added) return;
+    if (m_Deferring || found->second.InstanceId() != 0) throw ContentError(fmt::format("the id {} is taken", id));
+    found->second = object;
+}
+
+void SceneReader::Wait(pugi::xml_node element, SceneObject& parent, int depth) {
+    m_Waiting.push_back({element.internal_object(), &parent, {}, depth});
+    ReserveIds(element, depth);
+}
+
+void SceneReader::ReserveIds(pugi::xml_node element, int depth) {
+    AtSource(element.attribute(markup::kSource).value(), [&] {
+        if (depth > markup::kDeepest) throw ContentError("the objects are nested too deeply");
+        std::string_view ids = element.attribute(markup::kIds).value();
+        for (std::string_view id; !(id = NextWord(ids)).empty();) AddId(id, nullptr);
+    });
+    for (const pugi::xml_node child : element.children(markup::kObject)) ReserveIds(child, depth + 1);
 }
 
 void SceneReader::ReadComponent(pugi::xml_node element, SceneObject& object) {
