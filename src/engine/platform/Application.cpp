@@ -58,12 +58,14 @@ void Application::Run() {
 bool Application::Step(double seconds) {
     if (!m_Window.PumpEvents()) Quit();
     Input::BeginFrame(static_cast<float>(seconds));
+    if (!Input::Events().empty()) m_World.Scenes().ReleaseLaterParts();
     m_World.Step(seconds);
     m_Window.KeepDisplayAwake(KeepsDisplayAwake());
     return !IsQuitting();
 }
 
 void Application::SetDrawing(bool drawing) {
+    m_World.Scenes().HoldLaterParts(drawing);
     World::Get<RenderSystem>().SetOutput(drawing ? [this](DrawList& picture) { Show(picture); }
                                                  : RenderSystem::Output());
 }
@@ -74,6 +76,7 @@ void Application::Show(DrawList& picture) {
     if (m_Window.HasMouse()) Cursor::Draw(picture, Input::MousePosition());
     if (std::exchange(loopRequests.m_ForgetUndrawn, false)) m_Window.ForgetTexturesBut(picture);
     if (!m_Window.Show(picture)) return;
+    m_World.Scenes().ReleaseLaterParts();
     FramePresented().Emit();
     if (!std::exchange(loopRequests.m_RememberShown, false)) return;
     m_Foreseen.Remember(picture);

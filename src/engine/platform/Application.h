@@ -20,6 +20,7 @@ public:
     bool Step(double seconds);
 
     /// A driver saves most of a frame's cost by not drawing what nobody looks at.
+    /// While it draws, what a scene builds later waits for the first frame that shows the scene, or for input.
     void SetDrawing(bool drawing);
 
     /// The picture as it is now, whether frames are being drawn or not.

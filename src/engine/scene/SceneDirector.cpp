@@ -62,8 +62,21 @@ SceneDirector::Request SceneDirector::Locate(std::string_view scene) const {
     return {};
 }
 
+void SceneDirector::HoldLaterParts(bool held) {
+    m_HoldsLater = held;
+    if (!held) ReleaseLaterParts();
+}
+
+void SceneDirector::ReleaseLaterParts() {
+    m_FramesHeld = 0;
+}
+
 void SceneDirector::RunNextRequest() {
     if (m_Requests.empty()) return;
+    if (m_Requests.front().m_Rest && m_FramesHeld > 0) {
+        --m_FramesHeld;
+        return;
+    }
     const Request request = std::move(m_Requests.front());
     m_Requests.pop_front();
     const bool done = request.m_Rest     ? CarryOutRest(request)
@@ -100,6 +113,7 @@ bool SceneDirector::CarryOutLoad(const Request& request) {
     if (single) m_ActiveSceneChanged.Emit(scene);
     m_SceneLoaded.Emit(scene, request.m_Mode);
     if (reader->HasWaiting()) {
+        m_FramesHeld = m_HoldsLater ? kMostFramesHeld : 0;
         // Ahead of any other request, so that only this frame sees the scene without them.
         m_Requests.push_front({.m_Path = request.m_Path,
                                .m_Source = request.m_Source,
@@ -112,6 +126,7 @@ bool SceneDirector::CarryOutLoad(const Request& request) {
 bool SceneDirector::CarryOutRest(const Request& request) {
     try {
         request.m_Rest->BuildLater(*request.m_Source);
+        Log::Info("Scene '{}' is built whole", request.m_Path);
     } catch (const std::exception& fault) {
         Log::Error("Scene '{}' cannot be loaded: {}", request.m_Path, fault.what());
         return false;

@@ -35,6 +35,7 @@ struct SceneOperation {
 /// A single load runs: the old scenes' OnDestroy, the new objects' OnCreate, m_ActiveSceneChanged, m_SceneLoaded, and
 /// then OnStart. So a component that connects in OnCreate hears of its own scene. The objects that a scene marks
 /// later="true" are built at the start of the next frame, before its input is handled, and the load is done then.
+/// While later parts are held, they wait instead until they are released, for kMostFramesHeld frames at most.
 class SceneDirector {
 public:
     SceneDirector();
@@ -58,6 +59,14 @@ public:
     const std::vector<std::unique_ptr<Scene>>& OpenScenes() const { return m_Open; }
     /// Null unless it is open.
     Scene* FindOpen(std::string_view scene) const;
+
+    /// For what shows the frames: a scene's first frame reaches the screen sooner when what it builds later waits
+    /// for it. Whatever would be handled without those objects, such as input, has to release them first.
+    void HoldLaterParts(bool held);
+    /// What waits is built at the start of the next frame.
+    void ReleaseLaterParts();
+    /// Enough for a frame that waits for its pictures to decode; none is shown while the window is minimised.
+    static constexpr int kMostFramesHeld = 30;
 
     Signal<Scene> m_ActiveSceneChanged;
     Signal<Scene, LoadMode> m_SceneLoaded;
@@ -89,6 +98,8 @@ private:
     std::deque<Request> m_Requests;
     Scene m_Persistent{"Persistent"};
     std::vector<std::unique_ptr<Scene>> m_Open;
+    bool m_HoldsLater = false;
+    int m_FramesHeld = 0;
 };
 
 }  // namespace ebrin

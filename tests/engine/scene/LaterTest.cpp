@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/scene/Find.h"
@@ -50,6 +52,36 @@ TEST_F(SceneTest, ObjectsMarkedLaterAreBuiltInTheirPlaceOnTheNextFrame) {
     EXPECT_TRUE(&FindByName("inner")->GetComponent<Probe>()->m_Friend->Object() == front.Get());
     FindByName("calling")->GetComponent<Caller>()->m_Call.Emit("");
     EXPECT_EQ(Probe::TakeCalls(), "front:called");
+}
+
+TEST_F(SceneTest, HeldLaterPartsWaitUntilReleasedOrForABoundedNumberOfFrames) {
+    m_Content->m_Files["maps/Held.xml"] = R"(<scene><object name="front"/><object name="rest" later="true"/></scene>)";
+    struct Case {
+        const char* m_Name;
+        std::function<void(SceneDirector&)> m_Release;
+        int m_FramesHeld;
+    };
+    const Case cases[] = {
+        {"released", [](SceneDirector& scenes) { scenes.ReleaseLaterParts(); }, 3},
+        {"no longer held", [](SceneDirector& scenes) { scenes.HoldLaterParts(false); }, 3},
+        {"never released", [](SceneDirector&) {}, SceneDirector::kMostFramesHeld},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.m_Name);
+        SceneDirector& scenes = m_World.Scenes();
+        scenes.HoldLaterParts(true);
+        scenes.ReleaseLaterParts();  // Before the load: it does not let the load's rest through.
+        const auto load = scenes.Load("Held");
+        RunFrames(1 + test.m_FramesHeld);
+        EXPECT_TRUE(FindByName("front"));
+        EXPECT_FALSE(FindByName("rest"));
+        EXPECT_FALSE(load->m_IsDone);
+        test.m_Release(scenes);
+        RunFrames();
+        EXPECT_TRUE(FindByName("rest"));
+        EXPECT_TRUE(load->m_IsDone && !load->m_Failed);
+        scenes.HoldLaterParts(false);
+    }
 }
 
 TEST_F(SceneTest, AFaultInWhatIsBuiltLaterFailsTheLoadAndLeavesNoneOfIt) {
