@@ -63,7 +63,7 @@ public:
     /// For what shows the frames: a scene's first frame reaches the screen sooner when what it builds later waits
     /// for it. Whatever would be handled without those objects, such as input, has to release them first.
     void HoldLaterParts(bool held);
-    /// What waits is built at the start of the next frame.
+    /// What waits is built at the start of the coming frame.
     void ReleaseLaterParts();
     /// Enough for a frame that waits for its pictures to decode; none is shown while the window is minimised.
     static constexpr int kMostFramesHeld = 30;

@@ -5,8 +5,10 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Application.h"
 #include "engine/render/world/RenderSystem.h"
+#include "engine/scene/Find.h"
 #include "engine/scene/Register.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/WorldTest.h"
 
 namespace ebrin {
 namespace {
@@ -71,6 +73,41 @@ TEST(Application, TellsOfAFrameOnlyWhenItReachesTheScreen) {
         [](DrawList& list) { list.AddRect(Rect::FromSize({}, Vec2(1)), {}); });
     application.Step(0.02);
     EXPECT_EQ(presented, 2);
+}
+
+TEST(Application, BuildsWhatASceneBuildsLaterOnceItsFirstFrameIsShownOrInputComes) {
+    Application application({.m_Size{2, 1}, .m_OffScreen = true});
+    const auto content = std::make_shared<InlineContent>();
+    content->m_Files["maps/Held.xml"] = R"(<scene><object name="front"/><object name="rest" later="true"/></scene>)";
+    application.GetWorld().Scenes().AddSource(content);
+    int corner = 0;
+    const Subscription overlay = World::Get<RenderSystem>().DrawingOverlay().Subscribe([&](DrawList& list) {
+        list.AddRect(Rect::FromSize({static_cast<float>(corner), 0}, Vec2(1)), {});
+    });
+    application.Step(0.02);
+    const auto loadHeld = [&] {
+        application.GetWorld().Scenes().Load("Held");
+        for (int frame = 0; frame < 3; ++frame) application.Step(0.02);  // The same picture: none is presented.
+        EXPECT_TRUE(FindByName("front"));
+        EXPECT_FALSE(FindByName("rest"));
+    };
+
+    loadHeld();
+    Input::Post(InputEvent::MouseMove({1, 0}));
+    application.Step(0.02);
+    EXPECT_TRUE(FindByName("rest")) << "before the input is handled";
+
+    loadHeld();
+    corner = 1 - corner;
+    application.Step(0.02);
+    EXPECT_FALSE(FindByName("rest"));
+    application.Step(0.02);
+    EXPECT_TRUE(FindByName("rest")) << "on the frame after the one presented";
+
+    loadHeld();
+    application.SetDrawing(false);
+    application.Step(0.02);
+    EXPECT_TRUE(FindByName("rest")) << "once nothing is drawn";
 }
 
 }  // namespace
