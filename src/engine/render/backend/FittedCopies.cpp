@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/render/Screen.h"
+#include "engine/render/backend/StretchedPart.h"
 
 namespace ebrin {
 namespace {
@@ -66,36 +68,46 @@ SdlPointer<SDL_Texture> MakeCopy(SDL_Renderer& renderer, const FittedCopies::Key
     return whole;
 }
 
+/// Whether the pieces, which lie side by side, leave nothing of the copy clear between them.
+bool IsFilled(const FittedCopies::Key& key) {
+    std::size_t pixels = 0;
+    for (const FittedCopies::Piece& piece : key.Pieces()) pixels += PixelsOf({piece.m_To.w, piece.m_To.h});
+    return pixels == PixelsOf(key.m_Size);
+}
+
+bool IsWithin(const SDL_Rect& rect, Vec2i size) {
+    return rect.x >= 0 && rect.y >= 0 && rect.w > 0 && rect.h > 0 && rect.w <= size.x - rect.x &&
+           rect.h <= size.y - rect.y;
+}
+
 /// Gives the pixels that MakeCopy gives for an untinted opaque key that no clip cuts: the renderer stretches such a
-/// picture with these same routines. Only the part is converted to the device's format.
+/// picture with the routines that StretchPart gives the pixels of, here for the part alone, in the device's format.
 SdlPointer<SDL_Texture> StretchPixels(SDL_Renderer& renderer, const FittedCopies::Key& key, const Bitmap& pixels,
                                       bool isLinear) {
-    constexpr int kDepth = 32;
-    const Vec2i size = pixels.Size();
-    const int pitch = size.x * static_cast<int>(sizeof(Pixel));
-    // Only read from, though SDL asks for pixels it may write.
-    SdlPointer<SDL_Surface> source(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(pixels.Pixels().data()), size.x, size.y, kDepth, pitch, SDL_PIXELFORMAT_RGBA32));
-    SdlPointer<SDL_Surface> whole(
-        SDL_CreateRGBSurfaceWithFormat(0, key.m_Size.x, key.m_Size.y, kDepth, SDL_PIXELFORMAT_RGBA32));
-    if (!source || !whole) return nullptr;
-    const auto stretch = isLinear ? SDL_SoftStretchLinear : SDL_SoftStretch;
-    for (const FittedCopies::Piece& piece : key.Pieces()) {
-        if (stretch(source.get(), &piece.m_Area, whole.get(), &piece.m_To) != 0) return nullptr;
-    }
     const SDL_Rect& part = key.m_Part;
+    const bool isSound = std::ranges::all_of(key.Pieces(), [&](const FittedCopies::Piece& piece) {
+        return IsWithin(piece.m_Area, pixels.Size()) && IsWithin(piece.m_To, key.m_Size);
+    });
+    if (!isSound) return nullptr;
     SdlPointer<SDL_Texture> copy(
         SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, part.w, part.h));
-    void* into = nullptr;
-    int intoPitch = 0;
-    if (!copy || SDL_LockTexture(copy.get(), nullptr, &into, &intoPitch) != 0) return nullptr;
-    const auto* const from = static_cast<const std::uint8_t*>(whole->pixels) +
-                             static_cast<std::ptrdiff_t>(part.y) * whole->pitch +
-                             static_cast<std::ptrdiff_t>(part.x) * static_cast<std::ptrdiff_t>(sizeof(Pixel));
-    const int converted = SDL_ConvertPixels(part.w, part.h, SDL_PIXELFORMAT_RGBA32, from, whole->pitch,
-                                            SDL_PIXELFORMAT_ARGB8888, into, intoPitch);
+    void* locked = nullptr;
+    int pitch = 0;
+    if (!copy || SDL_LockTexture(copy.get(), nullptr, &locked, &pitch) != 0) return nullptr;
+    auto* const into = static_cast<std::uint8_t*>(locked);
+    if (!IsFilled(key)) std::memset(into, 0, static_cast<std::size_t>(pitch) * static_cast<std::size_t>(part.h));
+    for (const FittedCopies::Piece& piece : key.Pieces()) {
+        SDL_Rect shown{};
+        if (!SDL_IntersectRect(&piece.m_To, &part, &shown)) continue;
+        const StretchedPart stretched{piece.m_Area,
+                                      {piece.m_To.w, piece.m_To.h},
+                                      {shown.x - piece.m_To.x, shown.y - piece.m_To.y, shown.w, shown.h}};
+        StretchPart(pixels, stretched, isLinear,
+                    into + static_cast<std::ptrdiff_t>(shown.y - part.y) * pitch +
+                        static_cast<std::ptrdiff_t>(shown.x - part.x) * static_cast<std::ptrdiff_t>(sizeof(Pixel)),
+                    pitch);
+    }
     SDL_UnlockTexture(copy.get());
-    if (converted != 0) return nullptr;
     SDL_SetTextureBlendMode(copy.get(), SDL_BLENDMODE_BLEND);
     return copy;
 }
@@ -103,13 +115,6 @@ SdlPointer<SDL_Texture> StretchPixels(SDL_Renderer& renderer, const FittedCopies
 /// Of a copy of the key's part alone.
 SDL_Rect OwnArea(const FittedCopies::Key& key) {
     return {0, 0, key.m_Part.w, key.m_Part.h};
-}
-
-/// Whether the pieces, which lie side by side, leave nothing of the copy clear between them.
-bool IsFilled(const FittedCopies::Key& key) {
-    std::size_t pixels = 0;
-    for (const FittedCopies::Piece& piece : key.Pieces()) pixels += PixelsOf({piece.m_To.w, piece.m_To.h});
-    return pixels == PixelsOf(key.m_Size);
 }
 
 }  // namespace
