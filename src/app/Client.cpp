@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Folders.h"
 #include "engine/platform/Memory.h"
+#include "engine/platform/TimeZone.h"
 #include "engine/render/text/Font.h"
 #include "foundation/config/ContentRoot.h"
 #include "foundation/content/LoaderAndUpdater.h"
@@ -16,11 +17,12 @@ namespace {
 
 constexpr char kDefaultFont[] = "fonts/body";
 
-/// The window already depends on the platform, so this comes before it is made, and so does the heap's setting, since
-/// making the application starts worker threads.
+/// The window already depends on the platform, so this comes before it is made, and so do the heap's and the time
+/// zone's settings, since making the application starts worker threads.
 const WindowOptions& ApplyOptions(const ClientOptions& options) {
     Memory::ReturnLargeBlocksWhenFreed();
     Memory::ShareOneHeapAmongWorkers();
+    TimeZone::ReadOnce();
     if (!options.m_ContentRoot.empty()) Utils::m_CDNPath = options.m_ContentRoot;
     if (!options.m_DataFolder.empty()) Folders::SetData(options.m_DataFolder);
     if (options.m_Platform) Device::SetPlatform(*options.m_Platform);
