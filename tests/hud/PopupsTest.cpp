@@ -1,9 +1,11 @@
 #include "engine/scene/Register.h"
+#include "engine/ui/graphics/Text.h"
 #include "engine/ui/widgets/InputField.h"
 #include "hud/popups/UIActionByNamePopup.h"
 #include "hud/popups/UIPopup.h"
 #include "hud/popups/UIPopupWindow.h"
 #include "hud/registry/UIUtils.h"
+#include "net/lobby/LobbyNetworkManager.h"
 #include "tests/support/UiTest.h"
 
 namespace ebrin {
@@ -37,6 +39,16 @@ TEST_F(PopupsTest, ATimedMessageRestartsTheTimerAndAnUntimedOneInheritsIt) {
     EXPECT_TRUE(popup.m_PanelWithOutButton->IsActive());
     RunFor(0.5);
     EXPECT_FALSE(popup.m_PanelWithOutButton->IsActive());
+}
+
+TEST_F(PopupsTest, ShowsAnErrorOfTheLobbyLinkThatComesBeforeTheRestOfTheInterfaceIsBuilt) {
+    // The link starts with the front screens, and may fail at once.
+    const Subscription early = World::Current().Scenes().m_SceneLoaded.Subscribe(
+        [](const Scene&, LoadMode) { LobbyNetworkManager::ShowPopUp("The lobby is closed", false); });
+    m_Packed.LoadInterface();
+    const UIPopup& popup = *UIUtils::m_UIPopup;
+    EXPECT_TRUE(popup.m_PanelWithButton->IsActive());
+    EXPECT_EQ(Named<Text>("message_text")->GetText(), "The lobby is closed");
 }
 
 TEST_F(PopupsTest, TheNamePopupAnswersItsCallerAndForgetsTheName) {

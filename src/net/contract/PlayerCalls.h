@@ -66,6 +66,7 @@ struct PlayerCalls : RemoteTable {
 
     // Quests, dungeons, NPCs and the in-game shop
     TARGETED_CALL(TargetSendRemainingTimeForDailyQuests, std::int32_t remainingSeconds);
+    /// Read and left: the day's quests are those in progress that are marked daily.
     TARGETED_CALL(TargetSendDailyQuests, NullableArray<Quest> quests);
     TARGETED_CALL(TargetSendGossip, NullableArray<GeneralGossipBuild> gossipBuild);
     TARGETED_CALL(TargetCloseGossip);

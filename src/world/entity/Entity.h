@@ -119,7 +119,7 @@ public:
     /// The network time at which the server removes it; negative for never.
     double m_UnspawnTime = -1;
 
-    // Remote calls. Those without a body below are heard by windows.
+    // Remote calls. Those without a body below are heard by windows, but for RpcShowPopup, which is read and left.
 
     BROADCAST_CALL(RpcChangeDirection, Vec2 direction);
     BROADCAST_CALL(RpcPlayAnimations, Vec2 direction, std::uint32_t spellId, std::uint32_t effectId);

@@ -250,7 +250,10 @@ TEST(DrawList, KeepsAPageDrawnFromOneOfItsSprites) {
 TEST(DrawList, LetsGoOfAPictureDecodedAheadThatGoesUndrawnForAWhile) {
     std::vector<std::uint8_t> png = Pictures::FromRows({"RG"}).ToPng();
     std::atomic<int> reads = 0;
+    // Each reading waits until the frame that asked for it has been held back, as it would on a slow disk.
+    std::atomic<bool> readable = false;
     const auto texture = Texture::FromPngReader(png, [&] {
+        while (!readable) std::this_thread::yield();
         ++reads;
         return png;
     });
@@ -262,16 +265,17 @@ TEST(DrawList, LetsGoOfAPictureDecodedAheadThatGoesUndrawnForAWhile) {
         if (withSprite) list.AddSprite(*sprite, {{0, 0}, {2, 1}}, {});
         return window.Show(list);
     };
-    const auto showOnceDecoded = [&] {
+    const auto decodeHeldBack = [&] {
+        readable = false;
         EXPECT_FALSE(show(true, Color::Black()));
+        readable = true;
         while (texture->IsDecodingAhead()) std::this_thread::yield();
-        EXPECT_TRUE(show(true, Color::Black()));
     };
 
-    EXPECT_FALSE(show(true, Color::Black()));
-    while (texture->IsDecodingAhead()) std::this_thread::yield();
+    decodeHeldBack();
     for (int frame = 0; frame < kManyFrames; ++frame) show(false, frame % 2 ? Color::White() : Color::Black());
-    showOnceDecoded();
+    decodeHeldBack();
+    EXPECT_TRUE(show(true, Color::Black()));
     EXPECT_EQ(reads, 2);
     EXPECT_EQ(Pictures::ToRows(window.ReadPixels()), Rows{"RG"});
 }

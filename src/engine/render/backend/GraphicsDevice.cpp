@@ -36,7 +36,7 @@ bool IsOnePicture(const FittedCopies::Key* only, Vec2i size) {
 }
 
 /// As large as an atlas page.
-constexpr std::int64_t kSmallPicturePixels = 256 * 256;
+constexpr std::int64_t kSmallPicturePixels = std::int64_t{256} * 256;
 
 /// Whether a picture that the device has no copy of is fitted from its decoded pixels alone: a backdrop, shown over
 /// half the screen or more, whose copy would serve only to be stretched, or a small picture, quick to decode again
