@@ -44,6 +44,7 @@ TEST_F(SceneTest, ObjectsMarkedLaterAreBuiltInTheirPlaceOnTheNextFrame) {
     EXPECT_EQ(Probe::TakeCalls(),
               "rest:create rest:enable inner:create inner:enable late:create late:enable "
               "rest:start inner:start late:start");
+    EXPECT_EQ(FindAll<Probe>().size(), 5U);
     const SceneObject& holder = m_World.Scenes().Active().Holder();
     std::vector<std::string> order;
     for (int i = 0; i < holder.ChildCount(); ++i) order.push_back(holder.Child(i)->Name());

@@ -1,10 +1,12 @@
 #include <map>
 #include <random>
+#include <ranges>
 #include <set>
 
 #include <fmt/ranges.h>
 
 #include "engine/core/Enum.h"
+#include "engine/core/Strings.h"
 #include "engine/input/Input.h"
 #include "engine/net/Network.h"
 #include "engine/platform/Application.h"
@@ -14,14 +16,20 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/widgets/Selectable.h"
+#include "foundation/scenes/LoadingScreen.h"
 #include "journey/Pointer.h"
 #include "journey/Sight.h"
+#include "journey/Target.h"
+#include "journey/Windows.h"
+#include "net/lobby/LobbyConnector.h"
 
 // `monkey COUNT SEED`: so many random clicks, drags, wheel turns, keys and texts anywhere on the screen, while the
-// sandbox now and then drops a link, switches maps, kicks, or opens a window that only a server opens. Left outside
-// the world for long, it starts again from the login window and logs in, so that its actions reach the world's
-// windows as well as the login's. The same seed gives the same actions; every frame still fails on a logged error.
-// The report counts what it did and the windows it saw open, so that a long run shows what it reached.
+// sandbox now and then drops a link, switches maps, kicks, or opens a window that only a server opens. When the journey
+// gives `route` lines, it walks the interface's windows in turn between them, each by its route: it opens the
+// window, aims a burst of its actions at it, closes what is open as a player would and checks that nothing is left
+// that no button closes. Left outside the world for long, it starts again from the login window and logs in. The same
+// seed gives the same actions; every frame still fails on a logged error. The report counts what it did and the
+// windows it saw open, so that a long run shows what it reached.
 
 namespace ebrin::journey {
 namespace {
@@ -36,6 +44,37 @@ constexpr int kReportEvery = 1000;
 constexpr int kLongestOutside = 200;
 /// Windows are looked for after so many actions: a lower bound of those reached, at little cost.
 constexpr int kLookEvery = 10;
+/// The walk opens its next window after so many actions, and aims the first of them at it.
+constexpr int kVisitEvery = 20;
+constexpr int kBurst = 12;
+
+/// How a window is opened, and how a player leaves it where the close, OK and cancel buttons do not.
+struct Route {
+    std::string m_Open;
+    std::string m_Leave;
+};
+
+/// By the window's name: what the journey's `route` lines say.
+std::map<std::string, Route>& Routes() {
+    static std::map<std::string, Route> routes;
+    return routes;
+}
+
+/// `route WINDOW STEP [; STEP]... [| STEP [; STEP]...]`: how a player, or the sandbox, opens that window for the
+/// monkey's walk, and then how a player leaves it if `tidy` does not.
+void AddRoute(Journey&, Arguments& arguments) {
+    std::string window = arguments.Word();
+    const std::string steps = arguments.Rest();
+    const std::size_t bar = steps.find('|');
+    Routes()[std::move(window)] = {std::string(Trim(steps.substr(0, bar))),
+                                   bar == std::string::npos ? "" : std::string(Trim(steps.substr(bar + 1)))};
+}
+
+void Follow(Journey& journey, std::string_view steps) {
+    for (const std::string_view step : Split(steps, ';')) {
+        if (!Trim(step).empty()) journey.Do(Trim(step));
+    }
+}
 
 /// Links and maps that change under the player, and the windows that only a server opens.
 const std::vector<std::string>& SandboxActions() {
@@ -81,12 +120,23 @@ public:
 
     const std::set<std::string>& Windows() const { return m_Windows; }
 
+    /// Most actions go there until it is cleared; the rest still go anywhere.
+    void Aim(std::optional<Rect> rect) { m_Aim = rect; }
+
 private:
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
 
     Vec2 Anywhere() {
+        if (m_Aim && Below(4) != 0) return Within(*m_Aim);
         const Vec2i size = Screen::Size();
         return {static_cast<float>(Below(size.x)), static_cast<float>(Below(size.y))};
+    }
+
+    Vec2 Within(const Rect& rect) {
+        const auto along = [this](float from, float to) {
+            return from + static_cast<float>(Below(std::max(1, static_cast<int>(to - from))));
+        };
+        return {along(rect.m_Min.x, rect.m_Max.x), along(rect.m_Min.y, rect.m_Max.y)};
     }
 
     /// Leaving the game, and the testers' switch that makes the client a server which ends with its lobby link, are
@@ -208,12 +258,100 @@ private:
     std::mt19937 m_Random;
     std::map<std::string, int> m_Done;
     std::set<std::string> m_Windows;
+    std::optional<Rect> m_Aim;
+};
+
+/// A lost link takes the client back to the login window from wherever it is; at the login window already, it only logs
+/// in.
+void ReturnToWorld(Journey& journey) {
+    Arguments login("UILogin.panel");
+    if (!Target(login).IsShown() || !LobbyConnector::IsUp()) journey.TellSandbox("lobby drop");
+    journey.Do("shown UILogin.panel");
+    journey.Do("tidy");
+    journey.Do("enter");
+}
+
+/// The windows in turn, each opened by its route from the world with nothing open, and left by its buttons.
+class Walk {
+public:
+    explicit Walk(Journey& journey) : m_Journey(journey) {
+        m_Windows = Windows::All();
+        std::vector<std::string> unrouted;
+        for (const Windows::Window& window : m_Windows) {
+            if (!Routes().contains(window.m_Name)) unrouted.push_back(window.m_Name);
+        }
+        if (!unrouted.empty())
+            throw std::runtime_error(fmt::format("these windows have no route: {}", fmt::join(unrouted, ", ")));
+    }
+
+    /// Gives the window that it opened.
+    const Windows::Window& OpenNext() {
+        const Windows::Window& window = m_Windows[m_Next++ % m_Windows.size()];
+        m_Journey.Do("tidy");
+        if (!Network::IsClientActive()) ReturnToWorld(m_Journey);
+        m_Journey.Await([] {
+            if (!Network::LocalPlayer() || LoadingScreen::m_LoadingScene)
+                throw NotYet("the player is not in the world");
+        });
+        try {
+            Follow(m_Journey, Routes().at(window.m_Name).m_Open);
+            m_Journey.Await([&] {
+                if (!window.IsShown()) throw NotYet("it stays hidden");
+            });
+        } catch (const std::exception& failure) {
+            throw std::runtime_error(fmt::format("the route of {} did not open it: {}", window.m_Name, failure.what()));
+        }
+        m_Reached.insert(window.m_Name);
+        return window;
+    }
+
+    /// Closes what is open as a player would, foremost first; in the world, nothing may be left open then but what goes
+    /// by itself.
+    void Leave() {
+        m_Journey.Await([&] {
+            m_Journey.Do("tidy");
+            if (!Network::LocalPlayer()) return;
+            std::vector<std::string> stuck;
+            for (const Windows::Window& window : m_Windows | std::views::reverse) {
+                if (!window.IsShown()) continue;
+                const std::string& leave = Routes().at(window.m_Name).m_Leave;
+                if (leave.empty()) {
+                    stuck.push_back(window.m_Name);
+                } else {
+                    Follow(m_Journey, leave);
+                    throw NotYet("{} is closing", window.m_Name);
+                }
+            }
+            if (!stuck.empty()) throw NotYet("no button closes {}", fmt::join(stuck, ", "));
+        });
+    }
+
+    std::string Describe() const { return fmt::format("{} of {} windows reached", m_Reached.size(), m_Windows.size()); }
+
+    /// Throws unless every window was reached.
+    void CheckReachedAll() const {
+        std::vector<std::string> missed;
+        for (const Windows::Window& window : m_Windows) {
+            if (!m_Reached.contains(window.m_Name)) missed.push_back(window.m_Name);
+        }
+        if (!missed.empty())
+            throw std::runtime_error(fmt::format("{}; never reached: {}", Describe(), fmt::join(missed, ", ")));
+    }
+
+private:
+    Journey& m_Journey;
+    std::vector<Windows::Window> m_Windows;
+    std::size_t m_Next = 0;
+    std::set<std::string> m_Reached;
 };
 
 void Play(Journey& journey, Arguments& arguments) {
     const int count = arguments.Number<int>();
     const auto seed = arguments.Number<std::uint32_t>();
     Monkey monkey(journey, seed);
+    // The journey's routes, if it gives any, send the monkey through every window.
+    std::optional<Walk> walk;
+    if (!Routes().empty()) walk.emplace(journey);
     const int frameRate = Application::TargetFrameRate();
     Application::SetTargetFrameRate(kFrameRate);
     std::string last = "none";
@@ -221,13 +359,20 @@ void Play(Journey& journey, Arguments& arguments) {
     for (int index = 0; index < count; ++index) {
         try {
             outside = Network::LocalPlayer() ? 0 : outside + 1;
-            if (outside > kLongestOutside) {
+            if (walk && index % kVisitEvery == 0) {
+                last = "a route";
+                const Windows::Window& window = walk->OpenNext();
+                last = "the route of " + window.m_Name;
+                monkey.Aim(window.OnScreen());
+                monkey.Count("windows opened");
+                outside = 0;
+            } else if (walk && index % kVisitEvery == kBurst) {
+                monkey.Aim(std::nullopt);
+                last = "leaving a window";
+                walk->Leave();
+            } else if (outside > kLongestOutside) {
                 last = "a return to the world";
-                // A lost link takes the client back to the login window from wherever it is.
-                journey.TellSandbox("lobby drop");
-                journey.Do("shown UILogin.panel");
-                journey.Do("tidy");
-                journey.Do("enter");
+                ReturnToWorld(journey);
                 monkey.Count("returns to the world");
                 outside = 0;
             }
@@ -239,18 +384,22 @@ void Play(Journey& journey, Arguments& arguments) {
                 fmt::format("at action {} of seed {}, after {}: {}", index, seed, last, failure.what()));
         }
         if ((index + 1) % kReportEvery == 0) {
-            std::printf("monkey: %d actions: %s\n", index + 1, monkey.Describe().c_str());
+            std::printf("monkey: %d actions: %s%s\n", index + 1, monkey.Describe().c_str(),
+                        walk ? (", " + walk->Describe()).c_str() : "");
             std::fflush(stdout);
         }
     }
     std::printf("monkey: done: %s: %s\n", monkey.Describe().c_str(),
                 fmt::format("{}", fmt::join(monkey.Windows(), ", ")).c_str());
+    if (walk) std::printf("monkey: %s\n", walk->Describe().c_str());
     std::fflush(stdout);
     Application::SetTargetFrameRate(frameRate);
+    if (walk) walk->CheckReachedAll();
 }
 
 }  // namespace
 
 REGISTER_STEP("monkey", Play);
+REGISTER_STEP("route", AddRoute);
 
 }  // namespace ebrin::journey

@@ -166,8 +166,13 @@ void SceneReader::BuildLater(AssetSource& assets) {
         throw;
     }
     m_Waiting.clear();
+    // Built under objects of the world, their components were indexed as they were attached: entering the world again
+    // would list each twice.
     for (const Ref<SceneObject>& object : built) {
-        if (object->GetScene()) object->EnterWorld();
+        if (!object || !object->GetScene()) continue;
+        const Ref parent = object->m_Parent;
+        object->RefreshActivity();
+        if (parent) parent->NotifyHierarchyChanged();
     }
 }
 
