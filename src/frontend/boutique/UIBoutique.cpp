@@ -14,6 +14,7 @@
 #include "hud/bag/UIBag.h"
 #include "hud/menu/UIFullMenu.h"
 #include "hud/registry/UIUtils.h"
+#include "world/WorldNotices.h"
 #include "world/player/Player.h"
 
 namespace ebrin {
@@ -33,6 +34,7 @@ void UIBoutique::OnCreate() {
         m_PanelItemToDelivery->SetActive(false);
         CloseResumeScreen();
     });
+    WorldNotices::m_CurrenciesChanged.Connect(this, &UIBoutique::OnCurrenciesChanged);
 }
 
 void UIBoutique::OnUpdate() {
@@ -57,6 +59,7 @@ void UIBoutique::Show() {
 
 void UIBoutique::Hide() {
     m_AwaitsCatalogue = false;
+    m_Purchase.reset();
     Object().SetActive(false);
 }
 
@@ -81,8 +84,28 @@ const BoutiqueItem* UIBoutique::GetBoutiqueItem(std::uint32_t id) const {
     return entry == m_Items.end() ? nullptr : &*entry;
 }
 
-void UIBoutique::BuyStartPack(std::uint32_t id) {
-    if (const Ref<Player> player = Utils::ClientLocalPlayer()) player->CmdBuyBoutiqueItem(id);
+void UIBoutique::Buy(std::uint32_t id, bool severalItems) {
+    const Ref<Player> player = Utils::ClientLocalPlayer();
+    if (!player) return;
+    m_Purchase = Purchase{id, severalItems, player->GetCurrency(eCurrency::TovraCoin)};
+    player->CmdBuyBoutiqueItem(id);
+}
+
+void UIBoutique::ShowNotEnoughTC() {
+    m_Purchase.reset();
+    m_NotEnoughTC->SetActive(true);
+}
+
+void UIBoutique::ShowServerError() {
+    m_Purchase.reset();
+    m_ServerError->SetActive(true);
+}
+
+void UIBoutique::OnCurrenciesChanged() {
+    const Ref<Player> player = Utils::ClientLocalPlayer();
+    if (!m_Purchase || !player || player->GetCurrency(eCurrency::TovraCoin) >= m_Purchase->m_Balance) return;
+    const Purchase purchase = *std::exchange(m_Purchase, std::nullopt);
+    ShowFinalScreenBuy(purchase.m_Id, purchase.m_SeveralItems);
 }
 
 void UIBoutique::CloseResumeScreen() {

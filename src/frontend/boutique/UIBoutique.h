@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -64,10 +65,12 @@ public:
     void AnimSlider() { NextSlide(true); }
 
     // Purchases
-    void BuyStartPack(std::uint32_t id);
-    void ShowNotEnoughTC() { m_NotEnoughTC->SetActive(true); }
+    void BuyStartPack(std::uint32_t id) { Buy(id, true); }
+    /// The thanks follow once the balance falls: the server answers only a refusal.
+    void Buy(std::uint32_t id, bool severalItems);
+    void ShowNotEnoughTC();
     void CloseNotEnoughTC() { m_NotEnoughTC->SetActive(false); }
-    void ShowServerError() { m_ServerError->SetActive(true); }
+    void ShowServerError();
     void CloseServerError() { m_ServerError->SetActive(false); }
     void CloseResumeScreen();
     /// Thanks the player for a purchase.
@@ -109,6 +112,14 @@ private:
     Routine RestartSlider();
 
     void ShowDeliveryThanks(const std::string& title, bool severalItems);
+    void OnCurrenciesChanged();
+
+    struct Purchase {
+        std::uint32_t m_Id = 0;
+        bool m_SeveralItems = false;
+        /// Before it.
+        std::uint32_t m_Balance = 0;
+    };
 
     Ref<SceneObject> m_Accueil;
     Ref<SceneObject> m_AccueilActivated;
@@ -164,6 +175,8 @@ private:
     std::int32_t m_CurrentIndexSlider = 0;
     bool m_BoughtSP = false;
     bool m_AwaitsCatalogue = false;
+    /// Sent and neither refused nor thanked for.
+    std::optional<Purchase> m_Purchase;
 };
 
 /// Hears the server for the boutique, which is inactive until the first answer.

@@ -5,7 +5,8 @@
 #include "engine/ui/graphics/Image.h"
 #include "engine/ui/graphics/Text.h"
 #include "foundation/text/ClientScriptableString.h"
-#include "world/player/Player.h"
+#include "frontend/boutique/UIBoutique.h"
+#include "hud/registry/UIUtils.h"
 
 namespace ebrin {
 
@@ -32,7 +33,7 @@ void UIResumeBuy::OpenConfirmation() {
 }
 
 void UIResumeBuy::FinalBuy() {
-    if (const Ref<Player> player = Utils::ClientLocalPlayer()) player->CmdBuyBoutiqueItem(m_Item.m_Id);
+    UIUtils::m_UIBoutique->Buy(m_Item.m_Id, false);
     m_PanelTwoAnswers->SetActive(false);
 }
 

@@ -84,5 +84,25 @@ TEST_F(BoutiqueTest, TheThanksLeadToTheDeliveries) {
     EXPECT_TRUE(UIUtils::m_BagPanel->IsShown());
 }
 
+TEST_F(BoutiqueTest, OnlyAFallOfTheBalanceAfterABuyIsThankedFor) {
+    const auto balance = [this](std::uint32_t coins) {
+        m_Server->Currencies().Set(ToUnderlying(eCurrency::TovraCoin), coins);
+        Sync();
+    };
+    balance(300);
+    Answer(false);
+    Boutique().Buy(1, false);
+    m_Server->TargetShowNotEnoughTovraCoins();
+    Sync();
+    balance(200);
+    EXPECT_FALSE(Named("delivered")->IsActive()) << "after a refusal";
+
+    Boutique().Buy(1, false);
+    balance(250);
+    EXPECT_FALSE(Named("delivered")->IsActive()) << "after a rise";
+    balance(100);
+    EXPECT_TRUE(Named("delivered")->IsActive());
+}
+
 }  // namespace
 }  // namespace ebrin
