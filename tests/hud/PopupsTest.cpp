@@ -1,5 +1,6 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/layout/UiRect.h"
 #include "engine/ui/widgets/InputField.h"
 #include "hud/popups/UIActionByNamePopup.h"
 #include "hud/popups/UIPopup.h"
@@ -49,6 +50,19 @@ TEST_F(PopupsTest, ShowsAnErrorOfTheLobbyLinkThatComesBeforeTheRestOfTheInterfac
     const UIPopup& popup = *UIUtils::m_UIPopup;
     EXPECT_TRUE(popup.m_PanelWithButton->IsActive());
     EXPECT_EQ(Named<Text>("message_text")->GetText(), "The lobby is closed");
+}
+
+TEST_F(PopupsTest, AMessageLongerThanTheWindowLeavesItsButtonOnTheScreen) {
+    m_Packed.LoadInterface();
+    UIPopup& popup = *UIUtils::m_UIPopup;
+    popup.ShowPanelWithButton(std::string(6000, 'W'), InterfaceSfxType::ServerAnnounce);
+    RunFrames(1);
+    const Rect screen = UiRect::Of(*popup.m_PanelWithButton).WorldRect();
+    SceneObject& ok = *popup.m_PanelWithButton->FindDescendant("ok");
+    const Rect button = UiRect::Of(ok).WorldRect();
+    EXPECT_TRUE(screen.Contains(button.m_Min) && screen.Contains(button.m_Max));
+    Click(ok);
+    EXPECT_FALSE(popup.m_PanelWithButton->IsActive());
 }
 
 TEST_F(PopupsTest, TheNamePopupAnswersItsCallerAndForgetsTheName) {
