@@ -3,6 +3,7 @@
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Text.h"
 #include "net/contract/PlayerCalls.h"
+#include "net/lobby/LobbyWindows.h"
 
 namespace ebrin {
 
@@ -10,6 +11,8 @@ REGISTER_COMPONENT(UIDungeonFinisher);
 
 void UIDungeonFinisher::OnCreate() {
     Listen(&PlayerCalls::TargetDungeonFinisher, this, &UIDungeonFinisher::Show);
+    // It lies on the play screen, which outlives a stay: a new login starts without the last run's banner.
+    LobbyWindows::m_WorldLeft.Connect(this, &UIDungeonFinisher::Hide);
 }
 
 void UIDungeonFinisher::Show(bool win) {

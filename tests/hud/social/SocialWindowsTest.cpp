@@ -133,13 +133,14 @@ TEST_F(SocialWindowsTest, AnInvitationClosesWhenItsTimeIsUpOrItIsWithdrawn) {
 }
 
 // The lobby tells a new login again whether it still queues.
-TEST_F(SocialWindowsTest, TheQueuesAndTheWaitForAGroupEndWhenThePlayerLeavesTheWorld) {
+TEST_F(SocialWindowsTest, TheQueuesTheWaitForAGroupAndTheBannerOfARunEndWhenThePlayerLeavesTheWorld) {
     LobbyWindows::m_DungeonQueue.m_MembersChanged.Emit({1, -1, -1});
     LobbyWindows::m_BattlegroundQueue.m_MembersChanged.Emit({1, -1});
     FindFirst<UISubscribDungeon>()->SubscribDungeonExtern();
+    FindFirst<UIDungeonFinisher>()->Show(true);
     RunFrames(1);
     SceneObject* const shown[] = {&Part<UILFGDungeon>("queue"), &Part<UILFGBattleground>("panel"),
-                                  &Part<UISubscribDungeon>("waiting")};
+                                  &Part<UISubscribDungeon>("waiting"), &Part<UIDungeonFinisher>("finisher")};
     for (const SceneObject* part : shown) ASSERT_TRUE(part->IsActive()) << part->Name();
 
     LobbyWindows::m_WorldLeft.Emit();
