@@ -125,6 +125,18 @@ void Inventory::AddCommands(Sandbox& sandbox) {
     sandbox.AddCommand("give all", "one of each item, while there is room", [&maps](Arguments&) {
         for (const Item& item : AllItems()) Give(maps.Current().As<Player>(), item);
     });
+    sandbox.AddCommand("bag first ITEM", "moves that item to the bag's first slot, and what was there to its place",
+                       [&maps](Arguments& arguments) {
+                           Player& player = maps.Current().As<Player>();
+                           const std::uint16_t id = MakeItem(ItemNamed(arguments.Word())).m_Id;
+                           const int index = player.m_Inventory.FindIndex(
+                               [&](const Item& held) { return held.m_Id == id && held.IsInBagSlot(); });
+                           if (index < 0) throw Refusal("it is not in the bag");
+                           if (const int first = player.GetItemIndexOnSlot(Item::kFirstBagSlot); first >= 0)
+                               MoveGear(player, first, player.m_Inventory[index].m_Slot);
+                           MoveGear(player, index, Item::kFirstBagSlot);
+                           Announce(player);
+                       });
     sandbox.AddCommand("bag size SLOTS", "changes the size of the bag", [&maps](Arguments& arguments) {
         Player& player = maps.Current().As<Player>();
         player.InventorySize() = arguments.Number<std::uint16_t>();
