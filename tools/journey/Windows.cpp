@@ -1,5 +1,7 @@
 #include "journey/Windows.h"
 
+#include <fmt/format.h>
+
 #include "engine/render/Screen.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/layout/UiRect.h"

@@ -59,8 +59,9 @@ TEST(StretchedPart, GivesThePixelsOfTheWholeStretchCutToThePart) {
             std::vector<std::uint8_t> made(static_cast<std::size_t>(pitch * shown.h));
             StretchPart(source, part, isLinear, made.data(), pitch);
             for (int row = 0; row < shown.h; ++row) {
-                const auto* const expected =
-                    static_cast<const std::uint8_t*>(whole->pixels) + (shown.y + row) * whole->pitch + shown.x * 4;
+                const auto* const expected = static_cast<const std::uint8_t*>(whole->pixels) +
+                                             static_cast<std::ptrdiff_t>(shown.y + row) * whole->pitch +
+                                             static_cast<std::ptrdiff_t>(shown.x) * 4;
                 ASSERT_EQ(std::memcmp(&made[static_cast<std::size_t>(row * pitch)], expected,
                                       static_cast<std::size_t>(shown.w) * 4),
                           0)

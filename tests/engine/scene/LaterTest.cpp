@@ -47,6 +47,7 @@ TEST_F(SceneTest, ObjectsMarkedLaterAreBuiltInTheirPlaceOnTheNextFrame) {
     EXPECT_EQ(FindAll<Probe>().size(), 5U);
     const SceneObject& holder = m_World.Scenes().Active().Holder();
     std::vector<std::string> order;
+    order.reserve(static_cast<std::size_t>(holder.ChildCount()));
     for (int i = 0; i < holder.ChildCount(); ++i) order.push_back(holder.Child(i)->Name());
     EXPECT_THAT(order, testing::ElementsAre("rest", "last", "end", "calling"));
     const Ref<SceneObject> front = FindByName("front");

@@ -121,7 +121,7 @@ public:
     const std::set<std::string>& Windows() const { return m_Windows; }
 
     /// Most actions go there until it is cleared; the rest still go anywhere.
-    void Aim(std::optional<Rect> rect) { m_Aim = rect; }
+    void Aim(const std::optional<Rect>& rect) { m_Aim = rect; }
 
 private:
     int Below(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_Random); }
@@ -312,14 +312,14 @@ public:
             m_Journey.Do("tidy");
             if (!Network::LocalPlayer()) return;
             std::vector<std::string> stuck;
-            for (const Windows::Window& window : m_Windows | std::views::reverse) {
-                if (!window.IsShown()) continue;
-                const std::string& leave = Routes().at(window.m_Name).m_Leave;
+            for (auto window = m_Windows.rbegin(); window != m_Windows.rend(); ++window) {
+                if (!window->IsShown()) continue;
+                const std::string& leave = Routes().at(window->m_Name).m_Leave;
                 if (leave.empty()) {
-                    stuck.push_back(window.m_Name);
+                    stuck.push_back(window->m_Name);
                 } else {
                     Follow(m_Journey, leave);
-                    throw NotYet("{} is closing", window.m_Name);
+                    throw NotYet("{} is closing", window->m_Name);
                 }
             }
             if (!stuck.empty()) throw NotYet("no button closes {}", fmt::join(stuck, ", "));

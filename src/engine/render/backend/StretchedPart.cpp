@@ -96,7 +96,8 @@ void StretchPart(const Bitmap& source, const StretchedPart& part, bool isLinear,
     const std::vector<Tap> columns = TapsOf(area.w, part.m_Size.x, shown.x, shown.w, isLinear);
     const std::vector<Tap> rows = TapsOf(area.h, part.m_Size.y, shown.y, shown.h, isLinear);
     const int first = columns.front().m_First;
-    const auto width = static_cast<std::size_t>(columns.back().m_Second - first + 1);
+    const int span = columns.back().m_Second - first + 1;
+    const auto width = static_cast<std::size_t>(span);
     std::vector<std::uint16_t> weighed(isLinear ? width * 4 : 0);
     std::vector<std::uint32_t> row(static_cast<std::size_t>(shown.w));
     for (int y = 0; y < shown.h; ++y) {
