@@ -48,7 +48,14 @@ bool IsFadedOut(SceneObject& object) {
     return false;
 }
 
-/// Sorts the objects of the interface from back to front.
+std::string WithoutMarkup(std::string_view text) {
+    std::string plain;
+    for (const StyledCharacter& character : ReadStyledText(text, {}, true)) utf8::append(character.m_Code, plain);
+    return plain;
+}
+
+}  // namespace
+
 std::vector<std::int64_t> DrawOrderOf(SceneObject& object) {
     const Ref<Canvas> canvas = CanvasOf(object);
     std::vector<std::int64_t> order;
@@ -57,14 +64,6 @@ std::vector<std::int64_t> DrawOrderOf(SceneObject& object) {
     std::ranges::reverse(order);
     return order;
 }
-
-std::string WithoutMarkup(std::string_view text) {
-    std::string plain;
-    for (const StyledCharacter& character : ReadStyledText(text, {}, true)) utf8::append(character.m_Code, plain);
-    return plain;
-}
-
-}  // namespace
 
 SceneObject& ObjectOf(Referent& thing) {
     auto* component = dynamic_cast<Component*>(&thing);

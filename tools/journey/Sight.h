@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 
@@ -15,6 +17,9 @@ bool IsHidden(Referent& thing);
 
 /// Nothing when that is off screen or masked away.
 std::optional<Vec2> CenterOnScreen(SceneObject& object);
+
+/// Sorts the objects of the interface from back to front.
+std::vector<std::int64_t> DrawOrderOf(SceneObject& object);
 
 /// What takes the pointer at that point, in front of the object and not part of it.
 Ref<SceneObject> CoverOf(SceneObject& object, Vec2 point);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 #include <random>
 #include <ranges>
@@ -48,10 +49,12 @@ constexpr int kLookEvery = 10;
 constexpr int kVisitEvery = 20;
 constexpr int kBurst = 12;
 
-/// How a window is opened, and how a player leaves it where the close, OK and cancel buttons do not.
+/// How a window is opened, how a player leaves it where the close, OK and cancel buttons do not, and what a player
+/// does once it is closed: a dungeon run's report, say, waits for the lobby and would cover it on the next visit.
 struct Route {
     std::string m_Open;
     std::string m_Leave;
+    std::string m_After;
 };
 
 /// By the window's name: what the journey's `route` lines say.
@@ -60,20 +63,59 @@ std::map<std::string, Route>& Routes() {
     return routes;
 }
 
-/// `route WINDOW STEP [; STEP]... [| STEP [; STEP]...]`: how a player, or the sandbox, opens that window for the
-/// monkey's walk, and then how a player leaves it if `tidy` does not.
+/// `route WINDOW STEPS [| STEPS [| STEPS]]`: how a player, or the sandbox, opens that window for the monkey's walk,
+/// how a player leaves it if `tidy` does not, and what a player does once it is closed.
 void AddRoute(Journey&, Arguments& arguments) {
     std::string window = arguments.Word();
     const std::string steps = arguments.Rest();
-    const std::size_t bar = steps.find('|');
-    Routes()[std::move(window)] = {std::string(Trim(steps.substr(0, bar))),
-                                   bar == std::string::npos ? "" : std::string(Trim(steps.substr(bar + 1)))};
+    const std::vector<std::string_view> parts = Split(steps, '|');
+    if (parts.size() > 3) throw std::runtime_error("a route has at most three parts");
+    const auto part = [&](std::size_t index) {
+        return index < parts.size() ? std::string(Trim(parts[index])) : std::string();
+    };
+    Routes()[std::move(window)] = {part(0), part(1), part(2)};
 }
 
 void Follow(Journey& journey, std::string_view steps) {
     for (const std::string_view step : Split(steps, ';')) {
         if (!Trim(step).empty()) journey.Do(Trim(step));
     }
+}
+
+/// Closes what is open as a player would, foremost first: by `tidy`, and by the way out of each window that it leaves
+/// open. In the world, nothing may be left open then but what goes by itself.
+void Settle(Journey& journey, const std::vector<Windows::Window>& windows) {
+    journey.Await([&] {
+        journey.Do("tidy");
+        if (!Network::LocalPlayer()) return;
+        std::vector<const Windows::Window*> shown;
+        for (const Windows::Window& window : windows) {
+            if (window.IsShown()) shown.push_back(&window);
+        }
+        std::ranges::sort(shown, std::ranges::greater(), [](const Windows::Window* window) {
+            return Sight::DrawOrderOf(window->m_Backdrop->Object());
+        });
+        std::vector<std::string> stuck;
+        for (const Windows::Window* window : shown) {
+            const std::string& leave = Routes().at(window->m_Name).m_Leave;
+            if (leave.empty()) {
+                stuck.push_back(window->m_Name);
+                continue;
+            }
+            Follow(journey, leave);
+            // Its server may answer a few frames later: a second way out meanwhile would find it gone.
+            journey.Await([&] {
+                if (window->IsShown()) throw NotYet("the way out of {} did not close it", window->m_Name);
+            });
+            throw NotYet("what {} covered is open", window->m_Name);
+        }
+        if (!stuck.empty()) throw NotYet("no button closes {}", fmt::join(stuck, ", "));
+    });
+}
+
+/// `settle`: in a route, what a player does first where a window that waited for this place covers the way on.
+void SettleStep(Journey& journey, Arguments&) {
+    Settle(journey, Windows::All());
 }
 
 /// Links and maps that change under the player, and the windows that only a server opens.
@@ -102,11 +144,10 @@ public:
         return Key();
     }
 
-    /// Notes the windows open now, by their frames' backdrops.
+    /// Notes the windows open now.
     void LookAround() {
-        for (const Ref<Image>& image : FindAll<Image>()) {
-            if (image->Object().Name() == "backdrop" && !Sight::IsHidden(*image))
-                m_Windows.insert(image->Object().Parent()->Path());
+        for (const Windows::Window& window : Windows::All()) {
+            if (window.IsShown()) m_Windows.insert(window.m_Name);
         }
     }
 
@@ -287,7 +328,7 @@ public:
     /// Gives the window that it opened.
     const Windows::Window& OpenNext() {
         const Windows::Window& window = m_Windows[m_Next++ % m_Windows.size()];
-        m_Journey.Do("tidy");
+        Settle(m_Journey, m_Windows);
         if (!Network::IsClientActive()) ReturnToWorld(m_Journey);
         m_Journey.Await([] {
             if (!Network::LocalPlayer() || LoadingScreen::m_LoadingScene)
@@ -305,25 +346,14 @@ public:
         return window;
     }
 
-    /// Closes what is open as a player would, foremost first; in the world, nothing may be left open then but what goes
-    /// by itself.
+    /// Closes what is open as a player would, foremost first, and does what the window just walked asks once it is
+    /// closed; in the world, nothing may be left open then but what goes by itself.
     void Leave() {
-        m_Journey.Await([&] {
-            m_Journey.Do("tidy");
-            if (!Network::LocalPlayer()) return;
-            std::vector<std::string> stuck;
-            for (auto window = m_Windows.rbegin(); window != m_Windows.rend(); ++window) {
-                if (!window->IsShown()) continue;
-                const std::string& leave = Routes().at(window->m_Name).m_Leave;
-                if (leave.empty()) {
-                    stuck.push_back(window->m_Name);
-                } else {
-                    Follow(m_Journey, leave);
-                    throw NotYet("{} is closing", window->m_Name);
-                }
-            }
-            if (!stuck.empty()) throw NotYet("no button closes {}", fmt::join(stuck, ", "));
-        });
+        Close();
+        const std::string& after = Routes().at(m_Windows[(m_Next - 1) % m_Windows.size()].m_Name).m_After;
+        if (after.empty() || !Network::LocalPlayer()) return;
+        Follow(m_Journey, after);
+        Close();
     }
 
     std::string Describe() const { return fmt::format("{} of {} windows reached", m_Reached.size(), m_Windows.size()); }
@@ -339,6 +369,8 @@ public:
     }
 
 private:
+    void Close() { Settle(m_Journey, m_Windows); }
+
     Journey& m_Journey;
     std::vector<Windows::Window> m_Windows;
     std::size_t m_Next = 0;
@@ -355,6 +387,7 @@ void Play(Journey& journey, Arguments& arguments) {
     const int frameRate = Application::TargetFrameRate();
     Application::SetTargetFrameRate(kFrameRate);
     std::string last = "none";
+    std::string walked;
     int outside = 0;
     for (int index = 0; index < count; ++index) {
         try {
@@ -362,13 +395,14 @@ void Play(Journey& journey, Arguments& arguments) {
             if (walk && index % kVisitEvery == 0) {
                 last = "a route";
                 const Windows::Window& window = walk->OpenNext();
-                last = "the route of " + window.m_Name;
+                walked = window.m_Name;
+                last = "the route of " + walked;
                 monkey.Aim(window.OnScreen());
                 monkey.Count("windows opened");
                 outside = 0;
             } else if (walk && index % kVisitEvery == kBurst) {
                 monkey.Aim(std::nullopt);
-                last = "leaving a window";
+                last = "leaving " + walked;
                 walk->Leave();
             } else if (outside > kLongestOutside) {
                 last = "a return to the world";
@@ -401,5 +435,6 @@ void Play(Journey& journey, Arguments& arguments) {
 
 REGISTER_STEP("monkey", Play);
 REGISTER_STEP("route", AddRoute);
+REGISTER_STEP("settle", SettleStep);
 
 }  // namespace ebrin::journey
