@@ -349,11 +349,11 @@ public:
     /// Closes what is open as a player would, foremost first, and does what the window just walked asks once it is
     /// closed; in the world, nothing may be left open then but what goes by itself.
     void Leave() {
-        Close();
+        Settle(m_Journey, m_Windows);
         const std::string& after = Routes().at(m_Windows[(m_Next - 1) % m_Windows.size()].m_Name).m_After;
         if (after.empty() || !Network::LocalPlayer()) return;
         Follow(m_Journey, after);
-        Close();
+        Settle(m_Journey, m_Windows);
     }
 
     std::string Describe() const { return fmt::format("{} of {} windows reached", m_Reached.size(), m_Windows.size()); }
@@ -369,8 +369,6 @@ public:
     }
 
 private:
-    void Close() { Settle(m_Journey, m_Windows); }
-
     Journey& m_Journey;
     std::vector<Windows::Window> m_Windows;
     std::size_t m_Next = 0;
