@@ -35,8 +35,10 @@
 namespace ebrin::journey {
 namespace {
 
-/// One action in so many is the sandbox's.
+/// One action in so many is the sandbox's, this far into them: with a visit every 20 actions, it falls 5 or 15 actions
+/// into one, so that a window that it opens has come before the walk's next route begins.
 constexpr int kSandboxEvery = 150;
+constexpr int kSandboxAt = 5;
 constexpr int kLongestHold = 20;
 /// Faster than a player's frames: the monkey looks for faults, not for smooth walks.
 constexpr int kFrameRate = 240;
@@ -134,7 +136,7 @@ public:
 
     /// Gives what it did, for the report of a failure.
     std::string Act(int index) {
-        if (index % kSandboxEvery == kSandboxEvery - 1) return Sandbox();
+        if (index % kSandboxEvery == kSandboxAt) return Sandbox();
         const int roll = Below(10);
         if (roll < 4) return Click(Below(5) == 0 ? MouseButton::Right : MouseButton::Left);
         if (roll < 6) return Drag();

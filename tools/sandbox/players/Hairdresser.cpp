@@ -72,6 +72,8 @@ Hairdresser::Hairdresser(Sandbox& sandbox) : m_Lobby(sandbox.Get<LobbyServer>())
     sandbox.AddCommand(
         "hairdresser [MODE]", "opens it; add 2 for race, 4 name, 8 colours, 16 hair, 32 face",
         [this, &maps](Arguments& arguments) { Open(maps.Current().As<Player>(), arguments.Number(kWholeVisit)); });
+    sandbox.AddCommand("hairdresser forget", "forgets what every account bought, so that it is sold again",
+                       [this](Arguments&) { m_Bought.clear(); });
     sandbox.Get<Dialogues>().OnTalk(Species::Hairdresser, [this](Dialogue& dialogue) {
         dialogue.m_Pages.clear();
         Open(dialogue.m_Player, kWholeVisit);
