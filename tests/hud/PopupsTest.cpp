@@ -2,6 +2,7 @@
 #include "engine/ui/graphics/Text.h"
 #include "engine/ui/layout/UiRect.h"
 #include "engine/ui/widgets/InputField.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "hud/popups/UIActionByNamePopup.h"
 #include "hud/popups/UIPopup.h"
 #include "hud/popups/UIPopupWindow.h"
@@ -63,6 +64,25 @@ TEST_F(PopupsTest, AMessageLongerThanTheWindowLeavesItsButtonOnTheScreen) {
     EXPECT_TRUE(screen.Contains(button.m_Min) && screen.Contains(button.m_Max));
     Click(ok);
     EXPECT_FALSE(popup.m_PanelWithButton->IsActive());
+}
+
+// A message read to its end and then replaced, or closed and followed by another, starts the next at its top.
+TEST_F(PopupsTest, AMessageIsShownFromItsBeginningAfterAnotherWasScrolled) {
+    m_Packed.LoadInterface();
+    UIPopup& popup = *UIUtils::m_UIPopup;
+    const std::string longer(6000, 'W');
+    popup.ShowPanelWithButton(longer, InterfaceSfxType::ServerAnnounce);
+    RunFrames(1);
+    const Ref<ScrollView> view = Named<ScrollView>("message_scroll");
+    const Vec2 centre = CenterOf(view->Object());
+    for (const bool closed : {false, true}) {
+        Send({InputEvent::MouseMove(centre), InputEvent::Wheel({0, -400})});
+        ASSERT_EQ(view->VerticalPosition(), 0);
+        if (closed) Click(*popup.m_PanelWithButton->FindDescendant("ok"));
+        popup.ShowPanelWithButton(longer, InterfaceSfxType::Error);
+        RunFrames(1);
+        EXPECT_EQ(view->VerticalPosition(), 1) << (closed ? "after closing" : "replaced");
+    }
 }
 
 TEST_F(PopupsTest, TheNamePopupAnswersItsCallerAndForgetsTheName) {

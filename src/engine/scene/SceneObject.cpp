@@ -192,6 +192,10 @@ void SceneObject::EnterWorld() {
         for (const auto& component : object.m_Components) World::Current().Index(*component);
         return false;
     });
+    StartLife();
+}
+
+void SceneObject::StartLife() {
     const Ref parent = m_Parent;
     RefreshActivity();
     if (parent) parent->NotifyHierarchyChanged();

@@ -223,6 +223,8 @@ private:
 
     /// Makes a hierarchy that was built on the side known to the world, and starts its life.
     void EnterWorld();
+    /// Of a hierarchy whose components the world knows already: its activity follows its parent's, which hears of it.
+    void StartLife();
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
     void Retire();

@@ -1,6 +1,7 @@
 #include "frontend/boutique/UIBoutique.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
@@ -59,7 +60,7 @@ void UIBoutique::Show() {
 
 void UIBoutique::Hide() {
     m_AwaitsCatalogue = false;
-    m_Purchase.reset();
+    m_Purchases.clear();
     Object().SetActive(false);
 }
 
@@ -87,24 +88,32 @@ const BoutiqueItem* UIBoutique::GetBoutiqueItem(std::uint32_t id) const {
 void UIBoutique::Buy(std::uint32_t id, bool severalItems) {
     const Ref<Player> player = Utils::ClientLocalPlayer();
     if (!player) return;
-    m_Purchase = Purchase{id, severalItems, player->GetCurrency(eCurrency::TovraCoin)};
+    if (m_Purchases.empty()) m_Balance = player->GetCurrency(eCurrency::TovraCoin);
+    m_Purchases.push_back({id, severalItems});
     player->CmdBuyBoutiqueItem(id);
 }
 
 void UIBoutique::ShowNotEnoughTC() {
-    m_Purchase.reset();
+    ForgetFirstPurchase();
     m_NotEnoughTC->SetActive(true);
 }
 
 void UIBoutique::ShowServerError() {
-    m_Purchase.reset();
+    ForgetFirstPurchase();
     m_ServerError->SetActive(true);
+}
+
+void UIBoutique::ForgetFirstPurchase() {
+    if (!m_Purchases.empty()) m_Purchases.pop_front();
 }
 
 void UIBoutique::OnCurrenciesChanged() {
     const Ref<Player> player = Utils::ClientLocalPlayer();
-    if (!m_Purchase || !player || player->GetCurrency(eCurrency::TovraCoin) >= m_Purchase->m_Balance) return;
-    const Purchase purchase = *std::exchange(m_Purchase, std::nullopt);
+    if (m_Purchases.empty() || !player) return;
+    const std::uint32_t balance = player->GetCurrency(eCurrency::TovraCoin);
+    if (std::exchange(m_Balance, balance) <= balance) return;
+    const Purchase purchase = m_Purchases.front();
+    m_Purchases.pop_front();
     ShowFinalScreenBuy(purchase.m_Id, purchase.m_SeveralItems);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <deque>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -113,12 +113,11 @@ private:
 
     void ShowDeliveryThanks(const std::string& title, bool severalItems);
     void OnCurrenciesChanged();
+    void ForgetFirstPurchase();
 
     struct Purchase {
         std::uint32_t m_Id = 0;
         bool m_SeveralItems = false;
-        /// Before it.
-        std::uint32_t m_Balance = 0;
     };
 
     Ref<SceneObject> m_Accueil;
@@ -175,8 +174,10 @@ private:
     std::int32_t m_CurrentIndexSlider = 0;
     bool m_BoughtSP = false;
     bool m_AwaitsCatalogue = false;
-    /// Sent and neither refused nor thanked for.
-    std::optional<Purchase> m_Purchase;
+    /// Sent and neither refused nor thanked for, in the order sent, which is the order of the server's answers.
+    std::deque<Purchase> m_Purchases;
+    /// The premium coins last seen while purchases are awaited: a fall below it answers the first of them.
+    std::uint32_t m_Balance = 0;
 };
 
 /// Hears the server for the boutique, which is inactive until the first answer.

@@ -3,6 +3,7 @@
 #include "appearance/audio/InterfaceAudioTrigger.h"
 #include "engine/scene/Register.h"
 #include "engine/ui/graphics/Text.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "net/contract/PlayerCalls.h"
 #include "net/lobby/LobbyWindows.h"
 
@@ -21,6 +22,8 @@ void UIPopup::OnCreate() {
 
 void UIPopup::ShowPanelWithButton(const std::string& message, InterfaceSfxType sound) {
     m_MessageTextWithButton->SetText(message);
+    // A long one is read from its top, whatever was scrolled to in the last.
+    m_MessageScroll->SetVerticalPosition(1);
     m_InterfaceAudioTrigger->m_InterfaceSfx = sound;
     m_InterfaceAudioTrigger->PlaySFX();
     m_PanelWithButton->SetActive(true);

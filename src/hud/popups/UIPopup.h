@@ -8,12 +8,13 @@
 namespace ebrin {
 
 class InterfaceAudioTrigger;
+class ScrollView;
 class Text;
 
 /// The client's one message popup. Nothing is queued: a message replaces the one that is shown.
 class UIPopup : public Component {
 public:
-    COMPONENT(UIPopup, Component, m_PanelWithButton, m_PanelWithOutButton, m_MessageTextWithButton,
+    COMPONENT(UIPopup, Component, m_PanelWithButton, m_PanelWithOutButton, m_MessageTextWithButton, m_MessageScroll,
               m_MessageTextWithoutButton, m_InterfaceAudioTrigger)
     HANDLERS(HidePanelWithButton, HidePanelWithoutButton)
 
@@ -31,6 +32,7 @@ public:
 
 private:
     Ref<Text> m_MessageTextWithButton;
+    Ref<ScrollView> m_MessageScroll;
     Ref<Text> m_MessageTextWithoutButton;
     Ref<InterfaceAudioTrigger> m_InterfaceAudioTrigger;
     RoutineHandle m_HideTimer;

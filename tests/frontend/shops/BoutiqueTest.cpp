@@ -104,5 +104,20 @@ TEST_F(BoutiqueTest, OnlyAFallOfTheBalanceAfterABuyIsThankedFor) {
     EXPECT_TRUE(Named("delivered")->IsActive());
 }
 
+// The server answers the purchases in the order sent: the first fall is the first purchase's, the refusal the second's.
+TEST_F(BoutiqueTest, TwoQuickPurchasesAreThankedForAndRefusedInTheirOrder) {
+    m_Server->Currencies().Set(ToUnderlying(eCurrency::TovraCoin), 300);
+    Sync();
+    Answer(false);
+    Boutique().Buy(2, false);
+    Boutique().Buy(1, false);
+    m_Server->Currencies().Set(ToUnderlying(eCurrency::TovraCoin), 20);
+    m_Server->TargetShowNotEnoughTovraCoins();
+    Sync();
+    EXPECT_TRUE(Named("collected")->IsActive());
+    EXPECT_FALSE(Named("delivered")->IsActive()) << "for what was refused";
+    EXPECT_TRUE(Named("too_poor")->IsActive());
+}
+
 }  // namespace
 }  // namespace ebrin

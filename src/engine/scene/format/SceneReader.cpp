@@ -169,10 +169,7 @@ void SceneReader::BuildLater(AssetSource& assets) {
     // Built under objects of the world, their components were indexed as they were attached: entering the world again
     // would list each twice.
     for (const Ref<SceneObject>& object : built) {
-        if (!object || !object->GetScene()) continue;
-        const Ref parent = object->m_Parent;
-        object->RefreshActivity();
-        if (parent) parent->NotifyHierarchyChanged();
+        if (object && object->GetScene()) object->StartLife();
     }
 }
 
