@@ -330,19 +330,17 @@ public:
     /// Gives the window that it opened.
     const Windows::Window& OpenNext() {
         const Windows::Window& window = m_Windows[m_Next++ % m_Windows.size()];
-        Settle(m_Journey, m_Windows);
-        if (!Network::IsClientActive()) ReturnToWorld(m_Journey);
-        m_Journey.Await([] {
-            if (!Network::LocalPlayer() || LoadingScreen::m_LoadingScene)
-                throw NotYet("the player is not in the world");
-        });
         try {
-            Follow(m_Journey, Routes().at(window.m_Name).m_Open);
-            m_Journey.Await([&] {
-                if (!window.IsShown()) throw NotYet("it stays hidden");
-            });
-        } catch (const std::exception& failure) {
-            throw std::runtime_error(fmt::format("the route of {} did not open it: {}", window.m_Name, failure.what()));
+            Open(window);
+        } catch (const std::exception& first) {
+            // A fall, or a window that a server opened on the way, a player clears before trying again.
+            std::printf("monkey: the route of %s is tried again: %s\n", window.m_Name.c_str(), first.what());
+            try {
+                Open(window);
+            } catch (const std::exception& failure) {
+                throw std::runtime_error(
+                    fmt::format("the route of {} did not open it: {}", window.m_Name, failure.what()));
+            }
         }
         m_Reached.insert(window.m_Name);
         return window;
@@ -371,6 +369,20 @@ public:
     }
 
 private:
+    /// From the world with nothing open.
+    void Open(const Windows::Window& window) {
+        Settle(m_Journey, m_Windows);
+        if (!Network::IsClientActive()) ReturnToWorld(m_Journey);
+        m_Journey.Await([] {
+            if (!Network::LocalPlayer() || LoadingScreen::m_LoadingScene)
+                throw NotYet("the player is not in the world");
+        });
+        Follow(m_Journey, Routes().at(window.m_Name).m_Open);
+        m_Journey.Await([&] {
+            if (!window.IsShown()) throw NotYet("it stays hidden");
+        });
+    }
+
     Journey& m_Journey;
     std::vector<Windows::Window> m_Windows;
     std::size_t m_Next = 0;
