@@ -94,17 +94,18 @@ void UIBoutique::Buy(std::uint32_t id, bool severalItems) {
 }
 
 void UIBoutique::ShowNotEnoughTC() {
-    ForgetFirstPurchase();
-    m_NotEnoughTC->SetActive(true);
+    if (ForgetFirstPurchase()) m_NotEnoughTC->SetActive(true);
 }
 
 void UIBoutique::ShowServerError() {
-    ForgetFirstPurchase();
-    m_ServerError->SetActive(true);
+    if (ForgetFirstPurchase()) m_ServerError->SetActive(true);
 }
 
-void UIBoutique::ForgetFirstPurchase() {
-    if (!m_Purchases.empty()) m_Purchases.pop_front();
+bool UIBoutique::ForgetFirstPurchase() {
+    // A purchase that closing the window forgot is not refused in it the next time it opens.
+    if (m_Purchases.empty()) return false;
+    m_Purchases.pop_front();
+    return true;
 }
 
 void UIBoutique::OnCurrenciesChanged() {

@@ -113,7 +113,8 @@ private:
 
     void ShowDeliveryThanks(const std::string& title, bool severalItems);
     void OnCurrenciesChanged();
-    void ForgetFirstPurchase();
+    /// False when no purchase waited for an answer.
+    bool ForgetFirstPurchase();
 
     struct Purchase {
         std::uint32_t m_Id = 0;

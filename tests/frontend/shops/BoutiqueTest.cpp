@@ -104,6 +104,18 @@ TEST_F(BoutiqueTest, OnlyAFallOfTheBalanceAfterABuyIsThankedFor) {
     EXPECT_TRUE(Named("delivered")->IsActive());
 }
 
+TEST_F(BoutiqueTest, ARefusalThatComesAfterTheWindowClosedIsNotShownWhenItOpensAgain) {
+    Answer(false);
+    Boutique().Buy(1, false);
+    Boutique().Hide();
+    m_Server->TargetShowNotEnoughTovraCoins();
+    m_Server->TargetShowServerError();
+    Sync();
+    Answer(false);
+    EXPECT_FALSE(Named("too_poor")->IsActive());
+    EXPECT_FALSE(Named("failure")->IsActive());
+}
+
 // The server answers the purchases in the order sent: the first fall is the first purchase's, the refusal the second's.
 TEST_F(BoutiqueTest, TwoQuickPurchasesAreThankedForAndRefusedInTheirOrder) {
     m_Server->Currencies().Set(ToUnderlying(eCurrency::TovraCoin), 300);

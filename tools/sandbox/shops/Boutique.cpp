@@ -26,6 +26,8 @@ public:
         maps.On(&Player::CmdBuyBoutiqueItem, [this](Player& player, std::uint32_t id) { Buy(player, id); });
         sandbox.AddCommand("boutique down on|off", "makes every purchase end in a server error",
                            [this](Arguments& arguments) { m_IsDown = arguments.Switch(); });
+        sandbox.AddCommand("boutique forget", "forgets who bought the starter pack, so that it is sold again",
+                           [this](Arguments&) { m_PackOwners.clear(); });
     }
 
 private:
