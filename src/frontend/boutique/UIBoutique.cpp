@@ -54,13 +54,17 @@ void UIBoutique::OnUpdate() {
 void UIBoutique::Show() {
     const Ref<Player> player = Utils::ClientLocalPlayer();
     if (!player) return;
+    // A refusal left from before it closed is not this opening's.
+    if (!Object().IsActiveInHierarchy()) {
+        CloseNotEnoughTC();
+        CloseServerError();
+    }
     m_AwaitsCatalogue = true;
     player->CmdGetBoutiqueList();
 }
 
 void UIBoutique::Hide() {
     m_AwaitsCatalogue = false;
-    m_Purchases.clear();
     Object().SetActive(false);
 }
 

@@ -80,6 +80,8 @@ public:
 
     void OnCreate() override;
     void OnUpdate() override;
+    /// However the window goes, with its menu say, the purchases that it waits for are forgotten.
+    void OnDisable() override { m_Purchases.clear(); }
 
     Ref<UIResumeBuy> m_FinalScreen;
     // The slots' badges

@@ -104,13 +104,16 @@ TEST_F(BoutiqueTest, OnlyAFallOfTheBalanceAfterABuyIsThankedFor) {
     EXPECT_TRUE(Named("delivered")->IsActive());
 }
 
-TEST_F(BoutiqueTest, ARefusalThatComesAfterTheWindowClosedIsNotShownWhenItOpensAgain) {
+TEST_F(BoutiqueTest, ARefusalThatComesAfterTheMenuClosedIsNotShownWhenItOpensAgain) {
+    UIUtils::m_UIFullMenu->ShowMenu(eMenuType::Boutique);
     Answer(false);
     Boutique().Buy(1, false);
-    Boutique().Hide();
+    Boutique().Buy(1, false);
+    UIUtils::m_UIFullMenu->Hide();
     m_Server->TargetShowNotEnoughTovraCoins();
     m_Server->TargetShowServerError();
     Sync();
+    UIUtils::m_UIFullMenu->ShowMenu(eMenuType::Boutique);
     Answer(false);
     EXPECT_FALSE(Named("too_poor")->IsActive());
     EXPECT_FALSE(Named("failure")->IsActive());

@@ -104,7 +104,12 @@ void Settle(Journey& journey, const std::vector<Windows::Window>& windows) {
                 stuck.push_back(window->m_Name);
                 continue;
             }
-            Follow(journey, leave);
+            try {
+                Follow(journey, leave);
+            } catch (const std::exception&) {
+                // What the monkey pressed before may have closed it meanwhile.
+                if (window->IsShown()) throw;
+            }
             // Its server may answer a few frames later: a second way out meanwhile would find it gone.
             journey.Await([&] {
                 if (window->IsShown()) throw NotYet("the way out of {} did not close it", window->m_Name);

@@ -24,7 +24,15 @@ bool BuySkin(Player& player, const ClientSpriteSkin& skin) {
 class Skins : public Topic {
 public:
     explicit Skins(Sandbox& sandbox) {
-        sandbox.Get<MapServer>().On(&Player::CmdEquipBuySkin, [&sandbox](Player& player, std::uint16_t id) {
+        MapServer& maps = sandbox.Get<MapServer>();
+        sandbox.AddCommand("skins forget", "takes back the skins that the player bought, so that they are sold again",
+                           [&maps](Arguments&) {
+                               Player& player = maps.Current().As<Player>();
+                               player.m_CurrentSkin = player.m_Race;
+                               player.Skins().Clear();
+                               player.Skins().Add(player.m_CurrentSkin);
+                           });
+        maps.On(&Player::CmdEquipBuySkin, [&sandbox](Player& player, std::uint16_t id) {
             for (const auto& skin : sandbox.Get<Stage>().Catalogue<ClientSpriteSkin>("spriteskin")) {
                 if (skin->m_Id != id) continue;
                 if (player.Skins().Contains(id) || BuySkin(player, *skin)) {
