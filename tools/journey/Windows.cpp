@@ -5,6 +5,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Find.h"
 #include "engine/ui/layout/UiRect.h"
+#include "hud/layout/OnPhone.h"
 #include "journey/Sight.h"
 
 namespace ebrin::journey::Windows {
@@ -39,7 +40,9 @@ Rect Window::OnScreen() const {
 std::vector<Window> All() {
     std::vector<Window> windows;
     for (const Ref<Image>& image : FindAll<Image>(Inactive::Include)) {
-        if (image->Object().Name() == "backdrop") windows.push_back({PathOf(*image->Object().Parent()), image});
+        const SceneObject& backdrop = image->Object();
+        if (backdrop.Name() == "backdrop" && !OnPhone::LeavesOut(backdrop))
+            windows.push_back({PathOf(*backdrop.Parent()), image});
     }
     return windows;
 }

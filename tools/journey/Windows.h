@@ -19,7 +19,8 @@ struct Window {
     Rect OnScreen() const;
 };
 
-/// Those of the scenes open now, shown or not, in the order that they were built.
+/// Those of the scenes open now, shown or not, in the order that they were built; none that the platform running
+/// has not.
 std::vector<Window> All();
 
 }  // namespace ebrin::journey::Windows

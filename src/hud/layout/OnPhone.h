@@ -14,6 +14,9 @@ public:
 
     void OnCreate() override;
 
+    /// True where it or an object above it is shown only on other platforms: the platform running has no such thing.
+    static bool LeavesOut(const SceneObject& object);
+
 private:
     std::optional<Anchor> m_Anchor;
     std::optional<Vec2> m_Offset;
