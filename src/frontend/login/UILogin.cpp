@@ -56,6 +56,7 @@ void UILogin::OnStart() {
     Utils::SetLanguage(UILanguage::PreferredLanguage());
     if (m_Language) m_Language->ShowClientLanguage();
     m_StandaloneMode->SetActive(!Device::IsMobile());
+    m_DebugContainer->SetActive(Device::RunningPlatform() != DevicePlatform::Android);
     GetNews();
     Application::FramePresented().Connect(this, &UILogin::NoteShown);
 }

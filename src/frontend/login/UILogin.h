@@ -23,9 +23,9 @@ class UIMessageNew;
 class UILogin : public Component, public ILoginWindow {
 public:
     COMPONENT(UILogin, Component, panel, m_PanelLoginField, m_ConnectionAttempt, statusText, accountInput,
-              passwordInput, buttonLogin, m_ButtonGuest, m_Language, m_IsServerToggle, m_PTRLabel, m_StandaloneMode,
-              m_NetworkManager, m_LobbyManager, m_ButtonGoogle, m_ButtonApple, m_NewsPanel, m_MessageNew,
-              m_MessageNewContent)
+              passwordInput, buttonLogin, m_ButtonGuest, m_Language, m_IsServerToggle, m_PTRLabel, m_DebugContainer,
+              m_StandaloneMode, m_NetworkManager, m_LobbyManager, m_ButtonGoogle, m_ButtonApple, m_NewsPanel,
+              m_MessageNew, m_MessageNewContent)
     HANDLERS(Login, Disconnect, LinkTo, OnLogIn)
 
     void Show() override { panel->SetActive(true); }
@@ -75,6 +75,7 @@ private:
     OptionalRef<UILanguage> m_Language;
     Ref<Toggle> m_IsServerToggle;
     Ref<SceneObject> m_PTRLabel;
+    Ref<SceneObject> m_DebugContainer;
     Ref<SceneObject> m_StandaloneMode;
     Ref<NetworkManagerMMO> m_NetworkManager;
 

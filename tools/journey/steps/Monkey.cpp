@@ -78,6 +78,18 @@ void AddRoute(Journey&, Arguments& arguments) {
     Routes()[std::move(window)] = {part(0), part(1), part(2)};
 }
 
+/// By platform, the windows that code rather than the scene takes away from every player there.
+std::map<std::string, std::set<std::string>, std::less<>>& Lacking() {
+    static std::map<std::string, std::set<std::string>, std::less<>> lacking;
+    return lacking;
+}
+
+/// `lacks PLATFORM WINDOW`: the walk leaves that window out on that platform.
+void AddLack(Journey&, Arguments& arguments) {
+    std::string platform = arguments.Word();
+    Lacking()[std::move(platform)].insert(arguments.Word());
+}
+
 void Follow(Journey& journey, std::string_view steps) {
     for (const std::string_view step : Split(steps, ';')) {
         if (!Trim(step).empty()) journey.Do(Trim(step));
@@ -324,6 +336,9 @@ class Walk {
 public:
     explicit Walk(Journey& journey) : m_Journey(journey) {
         m_Windows = Windows::All();
+        if (const auto lacking = Lacking().find(EnumName(Device::RunningPlatform())); lacking != Lacking().end())
+            std::erase_if(m_Windows,
+                          [&](const Windows::Window& window) { return lacking->second.contains(window.m_Name); });
         std::vector<std::string> unrouted;
         for (const Windows::Window& window : m_Windows) {
             if (!Routes().contains(window.m_Name)) unrouted.push_back(window.m_Name);
@@ -452,6 +467,7 @@ void Play(Journey& journey, Arguments& arguments) {
 
 REGISTER_STEP("monkey", Play);
 REGISTER_STEP("route", AddRoute);
+REGISTER_STEP("lacks", AddLack);
 REGISTER_STEP("settle", SettleStep);
 
 }  // namespace ebrin::journey
