@@ -9,8 +9,8 @@ namespace {
 /// More than are ever open at once.
 constexpr int kMostWindows = 30;
 
-/// The names of the buttons that dismiss a window or a message, and do nothing else.
-constexpr std::array<std::string_view, 4> kDismissals = {"close", "ok", "cancel", "stay"};
+/// The names of the buttons that dismiss a window or a message, or fold the chat away, and do nothing else.
+constexpr std::array<std::string_view, 5> kDismissals = {"close", "ok", "cancel", "stay", "reduce"};
 
 /// A button of those that a player sees uncovered, if any.
 std::optional<Vec2> ForemostDismissal() {
