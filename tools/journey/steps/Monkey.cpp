@@ -118,9 +118,10 @@ void Settle(Journey& journey, const std::vector<Windows::Window>& windows) {
             }
             try {
                 Follow(journey, leave);
-            } catch (const std::exception&) {
-                // What the monkey pressed before may have closed it meanwhile.
-                if (window->IsShown()) throw;
+            } catch (const std::exception& failure) {
+                // What the monkey pressed last may be answered only now, closing this window or opening another over
+                // it: look again.
+                if (window->IsShown()) throw NotYet("the way out of {} failed: {}", window->m_Name, failure.what());
             }
             // Its server may answer a few frames later: a second way out meanwhile would find it gone.
             journey.Await([&] {
