@@ -49,7 +49,11 @@ Waypoint Follow(const Waypoint& from, int index) {
 Target::Target(Arguments& arguments) {
     const bool isText = arguments.NextIsQuoted();
     m_Name = arguments.Word();
-    if (isText) return;
+    if (isText) {
+        // A route must not stop working when the monkey has changed the language.
+        m_Text = m_Name.starts_with('@') ? Phrase::FromKey(m_Name.substr(1)) : Phrase(m_Name);
+        return;
+    }
 
     for (const std::string_view part : Split(m_Name, '.')) {
         const std::vector<std::string_view> pieces = Split(part, '[');
@@ -72,7 +76,7 @@ Target::Target(Arguments& arguments) {
 }
 
 Referent* Target::Resolve() const {
-    if (m_Path.empty()) return Sight::FindText(m_Name);
+    if (m_Path.empty()) return m_Text.Get().empty() ? nullptr : Sight::FindText(m_Text.Get());
 
     Waypoint at = FirstOfClass(std::get<std::string>(m_Path[0]));
     for (const auto& step : std::span(m_Path).subspan(1)) {
@@ -89,7 +93,7 @@ bool Target::IsShown() const {
 
 SceneObject& Target::Shown() const {
     Referent* found = Resolve();
-    if (!found && m_Path.empty()) throw NotYet("no visible text holds \"{}\"", m_Name);
+    if (!found && m_Path.empty()) throw NotYet("no visible text holds \"{}\"", m_Text.Get());
     if (!found) throw NotYet("{} leads to nothing", m_Name);
     SceneObject& object = Sight::ObjectOf(*found);
     if (Sight::IsHidden(*found)) throw NotYet("{} is hidden", object.Path());

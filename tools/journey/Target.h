@@ -3,11 +3,12 @@
 #include <variant>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Phrases.h"
 #include "journey/Journey.h"
 
 namespace ebrin::journey {
 
-/// What a step points at: a "visible text", or `Class.field[n].field`.
+/// What a step points at: a "visible text", the "@Key" of one in the player's language, or `Class.field[n].field`.
 ///
 /// A path starts at the first active component of that class, or the first at all. `.name` follows a listed field, of
 /// that component or of another on its object, or else finds the descendant of that name. `[n]` is an element of a list
@@ -31,6 +32,7 @@ private:
     Referent* Resolve() const;
 
     std::string m_Name;
+    Phrase m_Text;
     /// Empty for a text.
     std::vector<std::variant<std::string, int>> m_Path;
 };
