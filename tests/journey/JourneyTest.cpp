@@ -126,9 +126,17 @@ TEST_F(Journeys, AFailureSaysWhatWasInTheWay) {
 
 TEST_F(Journeys, AnErrorLineFailsUnlessItWasAllowed) {
     m_Errors = {"the bag is broken"};
-    EXPECT_THAT(Failure("wait 0.01"), HasSubstr("the bag is broken"));
-    m_Errors = {"the bag is broken"};
     EXPECT_EQ(Failure("allow \"bag is\"\nwait 0.01"), "");
+    m_Errors = {"the map is broken"};
+    EXPECT_THAT(Failure("wait 0.01"), HasSubstr("the map is broken"));
+}
+
+// A step that tries again, as the monkey's routes do, catches the frame's failure along with its own.
+TEST_F(Journeys, AnErrorFailsTheJourneyEvenWhenAStepCaughtIt) {
+    m_Errors = {"Exception in the bag: used an empty handle"};
+    EXPECT_ANY_THROW(m_Journey.RunFrames());
+    EXPECT_THAT(Failure("wait 0.01"), HasSubstr("used an empty handle"));
+    EXPECT_THROW(m_Journey.CheckErrors(), std::runtime_error);
 }
 
 TEST(SandboxProcess, ServesUntilItsInputEnds) {

@@ -103,12 +103,12 @@ void Journey::CheckErrors() {
     if (m_Sandbox) RefuseUnlessAllowed("sandbox", m_Sandbox->Execute("errors"));
 }
 
-void Journey::RefuseUnlessAllowed(std::string_view who, const std::vector<std::string>& errors) const {
+void Journey::RefuseUnlessAllowed(std::string_view who, const std::vector<std::string>& errors) {
     for (const std::string& error : errors) {
         const auto allows = [&error](const std::string& text) { return error.find(text) != std::string::npos; };
-        if (std::ranges::none_of(m_Allowed, allows))
-            throw std::runtime_error(fmt::format("the {} logged: {}", who, error));
+        if (!m_Fault && std::ranges::none_of(m_Allowed, allows)) m_Fault = fmt::format("the {} logged: {}", who, error);
     }
+    if (m_Fault) throw std::runtime_error(*m_Fault);
 }
 
 std::string Journey::SaveScreenshot(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Macros.h"
@@ -54,7 +55,7 @@ public:
 
     void Allow(std::string text) { m_Allowed.push_back(std::move(text)); }
 
-    /// Throws when the client or the sandbox has logged an error that is not allowed.
+    /// Throws when the client or the sandbox has logged an error that is not allowed, or ever had.
     void CheckErrors();
 
     /// Gives the path that it wrote to.
@@ -68,13 +69,16 @@ public:
 
 private:
     double RunFrame();
-    void RefuseUnlessAllowed(std::string_view who, const std::vector<std::string>& errors) const;
+    void RefuseUnlessAllowed(std::string_view who, const std::vector<std::string>& errors);
 
     Application& m_Client;
     SandboxProcess* m_Sandbox;
     ErrorSource m_TakeErrors;
     std::filesystem::path m_PictureFolder;
     std::vector<std::string> m_Allowed;
+    /// The first error that was not allowed. A step that catches its own failures to try again would swallow it
+    /// otherwise: it fails every later frame and check.
+    std::optional<std::string> m_Fault;
     std::chrono::steady_clock::time_point m_LastFrame = std::chrono::steady_clock::now();
     double m_LastFrameWork = 0;
 };

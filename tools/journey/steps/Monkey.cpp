@@ -111,7 +111,9 @@ void Settle(Journey& journey, const std::vector<Windows::Window>& windows) {
         });
         std::vector<std::string> stuck;
         for (const Windows::Window* window : shown) {
-            const std::string& leave = Routes().at(window->m_Name).m_Leave;
+            // A window that moves while open, above the rest say, has a name there that no route gives.
+            const auto route = Routes().find(window->m_Name);
+            const std::string leave = route == Routes().end() ? "" : route->second.m_Leave;
             if (leave.empty()) {
                 stuck.push_back(window->m_Name);
                 continue;
@@ -164,9 +166,9 @@ public:
         return Key();
     }
 
-    /// Notes the windows open now.
-    void LookAround() {
-        for (const Windows::Window& window : Windows::All()) {
+    /// Notes those of the windows that are open now.
+    void LookAround(const std::vector<Windows::Window>& windows) {
+        for (const Windows::Window& window : windows) {
             if (window.IsShown()) m_Windows.insert(window.m_Name);
         }
     }
@@ -379,6 +381,9 @@ public:
 
     std::string Describe() const { return fmt::format("{} of {} windows reached", m_Reached.size(), m_Windows.size()); }
 
+    /// By the names that they had when the walk began.
+    const std::vector<Windows::Window>& Windows() const { return m_Windows; }
+
     /// Throws unless every window was reached.
     void CheckReachedAll() const {
         std::vector<std::string> missed;
@@ -445,7 +450,7 @@ void Play(Journey& journey, Arguments& arguments) {
             }
             last = monkey.Act(index);
             if (index % kSandboxEvery == 0) journey.CheckErrors();
-            if (index % kLookEvery == 0) monkey.LookAround();
+            if (index % kLookEvery == 0) monkey.LookAround(walk ? walk->Windows() : Windows::All());
         } catch (const std::exception& failure) {
             throw std::runtime_error(
                 fmt::format("at action {} of seed {}, after {}: {}", index, seed, last, failure.what()));
