@@ -339,9 +339,14 @@ class Walk {
 public:
     explicit Walk(Journey& journey) : m_Journey(journey) {
         m_Windows = Windows::All();
-        if (const auto lacking = Lacking().find(EnumName(Device::RunningPlatform())); lacking != Lacking().end())
+        if (const auto lacking = Lacking().find(EnumName(Device::RunningPlatform())); lacking != Lacking().end()) {
+            for (const std::string& name : lacking->second) {
+                if (std::ranges::find(m_Windows, name, &Windows::Window::m_Name) == m_Windows.end())
+                    throw std::runtime_error(fmt::format("{} is lacking, but there is no such window", name));
+            }
             std::erase_if(m_Windows,
                           [&](const Windows::Window& window) { return lacking->second.contains(window.m_Name); });
+        }
         std::vector<std::string> unrouted;
         for (const Windows::Window& window : m_Windows) {
             if (!Routes().contains(window.m_Name)) unrouted.push_back(window.m_Name);
